@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace common {
+
+// The title the application gets when none is set: the executable's file name without its
+// folder and without everything from its first full stop, every character after the first in
+// lower case. It captions message boxes and the error box.
+QString applicationTitleFor(const QString &executablePath);
+QString applicationTitle();
+
+// What every program does right after creating its QApplication: takes the decimal separator
+// from the user's locale, as the original took it from the regional settings.
+void initialiseRuntime();
+
+} // namespace common

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDialog>
+#include <QMainWindow>
+
+#include <functional>
+#include <vector>
+
+namespace common {
+
+// A program's main window. It raises firstActivated() once per run, when it first becomes the
+// active window; returning from a modal form or from another application does not raise it again.
+class MainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainForm(QWidget *parent = nullptr);
+
+signals:
+    void firstActivated();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    bool m_shown = false;
+    bool m_activated = false;
+};
+
+// Where a secondary form stands at its first showing; later showings keep its last place.
+enum class Placement { AsIs, ScreenCenter, MainFormCenter };
+
+// A form shown modally by a handler of the main form, hidden between showings.
+class SecondaryForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit SecondaryForm(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+
+    void setPlacement(Placement placement) { m_placement = placement; }
+    // Shows the form and returns when it closes, with its result.
+    int showModal();
+
+private:
+    void placeAtFirstShowing();
+
+    Placement m_placement = Placement::AsIs;
+    bool m_placed = false;
+};
+
+// While one lives, a modal showing shows the form without a modal loop, runs the callback (which
+// may look at the form or press its buttons), then hides it, so that no test blocks on it.
+class ScopedModalRecorder {
+public:
+    explicit ScopedModalRecorder(std::function<void(QDialog &)> whileShown = {});
+    ~ScopedModalRecorder();
+    ScopedModalRecorder(const ScopedModalRecorder &) = delete;
+    ScopedModalRecorder &operator=(const ScopedModalRecorder &) = delete;
+
+    // The objectName of each form shown, in order.
+    const std::vector<QString> &shown() const { return m_shown; }
+
+private:
+    friend class SecondaryForm;
+    std::function<void(QDialog &)> m_whileShown;
+    std::vector<QString> m_shown;
+    ScopedModalRecorder *m_previous;
+};
+
+} // namespace common

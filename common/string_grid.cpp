@@ -1,0 +1,170 @@
+#include "common/string_grid.h"
+
+#include "common/colors.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
+
+namespace common {
+namespace {
+
+// An editor whose typing reaches the cell at once, not only when editing ends.
+class ImmediateCommitDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *lineEdit = qobject_cast<QLineEdit *>(editor)) {
+            lineEdit->setFrame(false);
+            connect(lineEdit, &QLineEdit::textEdited, this, [this, lineEdit] {
+                emit const_cast<ImmediateCommitDelegate *>(this)->commitData(lineEdit);
+            });
+        }
+        return editor;
+    }
+};
+
+} // namespace
+
+StringGrid::StringGrid(int colCount, int rowCount, QWidget *parent)
+    : QTableView(parent)
+    , m_store(std::make_unique<CellStore>(colCount, rowCount))
+    , m_storeModel(std::make_unique<CellStoreModel>(*m_store))
+    , m_model(m_storeModel.get())
+{
+    attach();
+}
+
+StringGrid::StringGrid(GridModel *model, QWidget *parent)
+    : QTableView(parent)
+    , m_model(model)
+{
+    attach();
+}
+
+void StringGrid::attach()
+{
+    setModel(m_model);
+    setItemDelegate(new ImmediateCommitDelegate(this));
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    for (QHeaderView *header : {horizontalHeader(), verticalHeader()}) {
+        header->setHighlightSections(false);
+        header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        header->setMinimumSectionSize(1);
+    }
+    if (auto *corner = findChild<QAbstractButton *>())
+        corner->installEventFilter(this);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &StringGrid::applyLayout);
+    connect(m_model, &QAbstractItemModel::headerDataChanged, this, [this] {
+        if (auto *corner = findChild<QAbstractButton *>())
+            corner->update();
+    });
+    setOptions(GridOption::None);
+    setColor(clWindow());
+    applyLayout();
+}
+
+void StringGrid::setOptions(GridOption options)
+{
+    m_model->setEditable(options & GridOption::Editing);
+    EditTriggers triggers = NoEditTriggers;
+    if (options & GridOption::Editing)
+        triggers = AnyKeyPressed | DoubleClicked | EditKeyPressed | SelectedClicked;
+    if (options & GridOption::AlwaysShowEditor)
+        triggers |= CurrentChanged;
+    setEditTriggers(triggers);
+    setSelectionBehavior(SelectItems);
+    setSelectionMode(options & GridOption::RangeSelect ? ContiguousSelection : SingleSelection);
+    horizontalHeader()->setSectionResizeMode(options & GridOption::ColSizing ? QHeaderView::Interactive
+                                                                               : QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(options & GridOption::RowSizing ? QHeaderView::Interactive
+                                                                             : QHeaderView::Fixed);
+    verticalHeader()->setSectionsMovable(options & GridOption::RowMoving);
+}
+
+void StringGrid::setScrollBars(GridScrollBars scrollBars)
+{
+    setVerticalScrollBarPolicy(scrollBars == GridScrollBars::None ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(scrollBars == GridScrollBars::Both ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void StringGrid::setDefaultColWidth(int width)
+{
+    m_defaultColWidth = width;
+    applyLayout();
+}
+
+void StringGrid::setColWidth(int col, int width)
+{
+    m_colWidths[col] = width;
+    applyLayout();
+}
+
+void StringGrid::setDefaultRowHeight(int height)
+{
+    m_defaultRowHeight = height;
+    applyLayout();
+}
+
+void StringGrid::setColor(const QColor &color)
+{
+    m_color = color;
+    QPalette palette = this->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, color);
+        // A locked grid still shows its text plainly.
+        palette.setColor(group, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    }
+    setPalette(palette);
+}
+
+// The fixed row and column follow the model: they may stop being fixed, and columns may come.
+void StringGrid::applyLayout()
+{
+    auto widthOf = [this](int col) {
+        const auto found = m_colWidths.find(col);
+        return found == m_colWidths.end() ? m_defaultColWidth : found->second;
+    };
+    const int fixedCols = m_model->fixedCols();
+    const int fixedRows = m_model->fixedRows();
+
+    horizontalHeader()->setVisible(fixedRows > 0);
+    horizontalHeader()->setFixedHeight(m_defaultRowHeight);
+    verticalHeader()->setVisible(fixedCols > 0);
+    verticalHeader()->setFixedWidth(widthOf(0));
+    verticalHeader()->setDefaultSectionSize(m_defaultRowHeight);
+    horizontalHeader()->setDefaultSectionSize(m_defaultColWidth);
+    for (int col = fixedCols; col < m_model->gridColCount(); ++col)
+        setColumnWidth(col - fixedCols, widthOf(col));
+}
+
+bool StringGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && watched == findChild<QAbstractButton *>()) {
+        paintCorner(static_cast<QWidget *>(watched));
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void StringGrid::paintCorner(QWidget *corner)
+{
+    QStyleOptionHeader option;
+    option.initFrom(corner);
+    option.rect = corner->rect();
+    option.text = m_model->cellText(0, 0);
+    option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    QPainter painter(corner);
+    style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+}
+
+} // namespace common
