@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vantrel {
 
@@ -20,11 +21,22 @@ struct GraphControls {
     std::function<void(const std::string &)> setValueCaption; // Label6
 };
 
+// A point the vertex search tried, in the order tried; value is its objective value when accepted.
+struct VertexCandidate {
+    long double x1;
+    long double x2;
+    bool accepted;
+    long double value;
+};
+
 // The axes of a fresh canvas: a 2-pixel solid pen along pixel row 960 and pixel column 40.
 void drawAxes(common::Canvas &canvas);
 
 // The whole drawing of the input table's problem. Conversion and arithmetic errors pass to the
-// caller, leaving what was drawn.
-void drawGraph(const GraphControls &controls);
+// caller, leaving what was drawn. When given, candidates receives every point the search tried.
+void drawGraph(const GraphControls &controls, std::vector<VertexCandidate> *candidates = nullptr);
+
+// The scale box rule: a scale text that sorts before "1", byte by byte, is replaced by "1".
+bool scaleTextSortsBeforeOne(const std::string &text);
 
 } // namespace vantrel
