@@ -244,8 +244,10 @@ std::int64_t truncToInt(long double value)
 
 std::int64_t roundHalfEven(long double value)
 {
-    // nearbyintl rounds in the current mode, which the programs never change from to-nearest-even.
-    return truncToInt(std::nearbyintl(value));
+    // rintl rounds in the current mode, which the programs never change from to-nearest-even. It
+    // differs from nearbyintl only in raising the inexact flag, which nothing reads, and it is a
+    // single instruction where nearbyintl saves and restores the whole floating-point state.
+    return truncToInt(std::rintl(value));
 }
 
 } // namespace common
