@@ -1,0 +1,67 @@
+#include "form_fixture.h"
+
+#include "mellorin/picture_box.h"
+
+#include "common/colors.h"
+#include "common/forms.h"
+
+#include <QPlainTextEdit>
+
+using mellorintest::FormFixture;
+
+namespace {
+
+using AboutWindow = FormFixture;
+
+TEST_F(AboutWindow, ShowsTheMemoAndTheShrunkPictureOverTheMainWindow)
+{
+    QPoint shownAt;
+    QImage drawn;
+    QWidget *focused = nullptr;
+    {
+        common::ScopedModalRecorder modal([&](QDialog &shown) {
+            shownAt = shown.frameGeometry().center();
+            drawn = shown.grab().toImage();
+            focused = shown.focusWidget();
+        });
+        trigger("N5");
+    }
+    EXPECT_EQ(about.windowTitle(), "О программе");
+    EXPECT_EQ(about.size(), QSize(425, 167));
+    EXPECT_LE((shownAt - form.frameGeometry().center()).manhattanLength(), 4) << "centred over the main window";
+    EXPECT_FALSE(about.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(about.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(about.windowFlags() & Qt::WindowCloseButtonHint);
+
+    const QStringList lines = about.Memo1->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0], "предмет:\"Исследование операций\"");
+    EXPECT_EQ(lines[1], "Задача: \"О максимальном потоке в сети\"");
+    EXPECT_EQ(lines[2], "студента ");
+    const QFontMetrics metrics(about.Memo1->font());
+    for (const QString &line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), about.Memo1->width()) << line.toStdString();
+    EXPECT_TRUE(about.Memo1->isReadOnly());
+    EXPECT_EQ(focused, about.Memo1);
+
+    EXPECT_TRUE(about.Image1->isDecoded());
+    EXPECT_TRUE(about.Image1->notice().isEmpty());
+    EXPECT_EQ(about.Image1->shownPicture().size(), QSize(136, 150));
+    EXPECT_EQ(drawn.pixelColor(QPoint(8, 8) + QPoint(68, 31)), about.Image1->shownPicture().pixelColor(68, 31));
+    EXPECT_EQ(drawn.pixelColor(300, 10), common::clSilver);
+}
+
+TEST_F(AboutWindow, KeepsThePlaceItWasMovedTo)
+{
+    {
+        common::ScopedModalRecorder modal;
+        trigger("N5");
+    }
+    about.move(40, 30);
+    QPoint shownAt;
+    common::ScopedModalRecorder modal([&](QDialog &shown) { shownAt = shown.pos(); });
+    trigger("N5");
+    EXPECT_EQ(shownAt, QPoint(40, 30));
+}
+
+} // namespace
