@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+QT_BEGIN_NAMESPACE
+class QBarCategoryAxis;
+class QChart;
+class QGraphicsLineItem;
+class QGraphicsRectItem;
+class QGraphicsSimpleTextItem;
+class QStackedBarSeries;
+class QValueAxis;
+QT_END_NAMESPACE
+
+namespace quimbry {
+
+// A bar series whose bars each take a colour of their own from the palette, with a mark above
+// every bar naming it and giving its share of all the bars. Bar n stands at x = n. The series
+// draws itself into the chart it is made for.
+class BarSeries : public QObject {
+    Q_OBJECT
+public:
+    struct Point {
+        double value;
+        QString label;
+        QColor color;
+    };
+
+    explicit BarSeries(QChart &chart, QObject *parent = nullptr);
+
+    void clear();
+    // Appends a bar in the palette's next colour.
+    void add(double value, const QString &label);
+
+    const std::vector<Point> &points() const { return m_points; }
+    QString markText(int index) const;
+
+signals:
+    // Raised by every clear(), so that a redraw can be told from a chart left as it was.
+    void cleared();
+
+private:
+    struct Mark {
+        QGraphicsLineItem *arrow;
+        QGraphicsRectItem *frame;
+        QGraphicsSimpleTextItem *text;
+    };
+
+    void rebuild();
+    void placeMarks();
+
+    QChart &m_chart;
+    QStackedBarSeries *m_bars;
+    QBarCategoryAxis *m_categories;
+    QValueAxis *m_values;
+    std::vector<Point> m_points;
+    std::vector<Mark> m_marks;
+};
+
+} // namespace quimbry

@@ -1,0 +1,137 @@
+#include "quimbry/unit3.h"
+
+#include "common/colors.h"
+#include "common/fonts.h"
+#include "common/guard.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QKeyEvent>
+#include <QLegend>
+#include <QLineSeries>
+#include <QLinearGradient>
+#include <QPushButton>
+#include <QStyle>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <limits>
+
+namespace quimbry {
+namespace {
+
+struct LineLook {
+    const char *name;
+    const char *title;
+    QColor color;
+};
+
+const LineLook lineLooks[] = {
+    {"Series1", "цель невредима", common::clLime},
+    {"Series2", "незн. повреждения", common::clYellow},
+    {"Series3", "сущ. повреждения", QColor(243, 153, 54)},
+    {"Series4", "цель уничтожена", QColor(255, 0, 6)},
+};
+
+} // namespace
+
+TForm3::TForm3(QWidget *parent)
+    : SecondaryForm(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName("Form3");
+    setWindowTitle("Графики состояния");
+    setWindowIcon(QIcon(":/quimbry/images/target.png"));
+    setFixedSize(632, 453);
+    setPlacement(common::Placement::ScreenCenter);
+    setFont(common::sansFont(11));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, common::clBtnFace());
+    setPalette(palette);
+
+    auto *chart = new QChart;
+    chart->setTitle("Графики состояний в зависимости от номера шага");
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0, QColor(255, 210, 236));
+    gradient.setColorAt(1, QColor(255, 255, 193));
+    chart->setBackgroundBrush(gradient);
+    chart->setBackgroundRoundness(0);
+    chart->setPlotAreaBackgroundVisible(false);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+
+    auto *steps = new QValueAxis(chart);
+    auto *probabilities = new QValueAxis(chart);
+    steps->setLabelFormat("%d");
+    chart->addAxis(steps, Qt::AlignBottom);
+    chart->addAxis(probabilities, Qt::AlignLeft);
+    for (std::size_t index = 0; index < m_lines.size(); ++index) {
+        const LineLook &look = lineLooks[index];
+        auto *line = new QLineSeries(chart);
+        line->setObjectName(look.name);
+        line->setName(look.title);
+        QPen pen(look.color);
+        pen.setWidth(2);
+        line->setPen(pen);
+        chart->addSeries(line);
+        line->attachAxis(steps);
+        line->attachAxis(probabilities);
+        m_lines[index] = line;
+    }
+
+    graf = new QChartView(chart, this);
+    graf->setObjectName("graf");
+    graf->setGeometry(0, 0, 632, 409);
+    graf->setRenderHint(QPainter::Antialiasing);
+    graf->setToolTip("Графики");
+
+    auto *close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "Выход", this);
+    close->setObjectName("BitBtn1");
+    close->setGeometry(520, 416, 97, 33);
+    close->setToolTip("Выход");
+    connect(close, &QPushButton::clicked, this, common::guarded([this] { BitBtn1Click(); }));
+}
+
+void TForm3::BitBtn1Click()
+{
+    close();
+}
+
+void TForm3::showEvent(QShowEvent *event)
+{
+    scaleAxesToPoints();
+    SecondaryForm::showEvent(event);
+}
+
+// Escape would close the window; only "Выход" may.
+void TForm3::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel))
+        return;
+    SecondaryForm::keyPressEvent(event);
+}
+
+// The axes take the span of the points, as they were when the window opens.
+void TForm3::scaleAxesToPoints()
+{
+    qreal xMax = 0;
+    qreal yMin = std::numeric_limits<qreal>::max();
+    qreal yMax = std::numeric_limits<qreal>::lowest();
+    for (const QLineSeries *line : m_lines) {
+        for (const QPointF &point : line->points()) {
+            xMax = std::max(xMax, point.x());
+            yMin = std::min(yMin, point.y());
+            yMax = std::max(yMax, point.y());
+        }
+    }
+    if (yMin > yMax) {
+        yMin = 0;
+        yMax = 1;
+    } else if (yMin == yMax) {
+        yMax = yMin + 1;
+    }
+    QChart *chart = graf->chart();
+    chart->axes(Qt::Horizontal).front()->setRange(0, std::max<qreal>(xMax, 1));
+    chart->axes(Qt::Vertical).front()->setRange(yMin, yMax);
+}
+
+} // namespace quimbry

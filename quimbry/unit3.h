@@ -1,0 +1,38 @@
+#pragma once
+
+#include "common/forms.h"
+
+#include <array>
+
+QT_BEGIN_NAMESPACE
+class QChart;
+class QChartView;
+class QLineSeries;
+QT_END_NAMESPACE
+
+namespace quimbry {
+
+// The chart window: one line per state over the steps 0 to 30. It has no close box; only its
+// "Выход" button closes it.
+class TForm3 : public common::SecondaryForm {
+    Q_OBJECT
+public:
+    explicit TForm3(QWidget *parent = nullptr);
+
+    // Series1 to Series4, for S1 to S4.
+    const std::array<QLineSeries *, 4> &lines() const { return m_lines; }
+
+    void BitBtn1Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void scaleAxesToPoints();
+
+    QChartView *graf = nullptr;
+    std::array<QLineSeries *, 4> m_lines{};
+};
+
+} // namespace quimbry

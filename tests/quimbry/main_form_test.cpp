@@ -1,0 +1,315 @@
+#include "common/dialogs.h"
+#include "common/forms.h"
+#include "common/numeric_text.h"
+#include "common/string_grid.h"
+#include "quimbry/bar_series.h"
+#include "quimbry/unit1.h"
+#include "quimbry/unit2.h"
+#include "quimbry/unit3.h"
+
+#include <QAbstractItemView>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const Texts step1 = {"0.2", "0.4", "0.3", "0.1"};
+const Texts step3 = {"0.008", "0.076", "0.376", "0.54"};
+
+class MainForm : public testing::Test {
+public:
+    MainForm()
+    {
+        form.setSecondaryForms(&about, &charts);
+        QObject::connect(&series(), &quimbry::BarSeries::cleared, [this] { ++redraws; });
+    }
+
+    template<typename Widget>
+    Widget &find(const char *name)
+    {
+        auto *widget = form.findChild<Widget *>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return *widget;
+    }
+    quimbry::BarSeries &series() { return find<quimbry::BarSeries>("Series1"); }
+    QComboBox &shag() { return find<QComboBox>("Shag"); }
+    QScrollBar &shagS() { return find<QScrollBar>("ShagS"); }
+    common::CellStore &dan() { return find<common::StringGrid>("dan").cells(); }
+    void click(const char *button) { find<QPushButton>(button).click(); }
+
+    Texts bars()
+    {
+        Texts values;
+        for (const quimbry::BarSeries::Point &point : series().points())
+            values.push_back(common::floatToStr(point.value));
+        return values;
+    }
+
+    // The user picks an item from the open list.
+    void pick(int item)
+    {
+        shag().showPopup();
+        QAbstractItemView *list = shag().view();
+        const QModelIndex index = list->model()->index(item, 0);
+        list->scrollTo(index);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    }
+
+    // The user replaces the field's text by typing.
+    void type(const QString &text)
+    {
+        QLineEdit *field = shag().lineEdit();
+        field->setFocus();
+        field->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(field, text);
+    }
+
+    void scrollTo(QAbstractSlider::SliderAction action) { shagS().triggerAction(action); }
+
+    quimbry::TForm1 form;
+    quimbry::TForm2 about{&form};
+    quimbry::TForm3 charts{&form};
+    int redraws = 0;
+};
+
+TEST_F(MainForm, StartsWithTheDefaultsAndStepOne)
+{
+    EXPECT_EQ(form.windowTitle(), "Задача о стрельбе по мещени из Большой Ядреной Пушки (BFG)");
+    EXPECT_EQ(form.size(), QSize(623, 386));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_FALSE(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dan().cell(0, 0), "");
+    EXPECT_EQ(dan().cell(4, 0), "S4");
+    EXPECT_EQ(dan().cell(0, 2), "S2");
+    EXPECT_EQ(dan().cell(3, 2), "0.5");
+    EXPECT_EQ(shag().currentText(), "1");
+    EXPECT_EQ(shag().count(), 30);
+    EXPECT_EQ(shag().itemText(29), "30");
+    EXPECT_EQ(shagS().value(), 0);
+    EXPECT_EQ(shagS().maximum(), 29);
+    EXPECT_EQ(bars(), step1);
+    std::vector<QString> marks;
+    for (int bar = 0; bar < 4; ++bar)
+        marks.push_back(series().markText(bar));
+    EXPECT_EQ(marks, (std::vector<QString>{"S1 20 %", "S2 40 %", "S3 30 %", "S4 10 %"}));
+    EXPECT_NE(series().points()[0].color, series().points()[1].color);
+}
+
+TEST_F(MainForm, TheSelectorKeepsBothControlsInStepAndNeverLoops)
+{
+    struct Case {
+        std::string name;
+        std::function<void(MainForm &)> before;
+        std::function<void(MainForm &)> act;
+        Texts drawn;
+        QString field;
+        int item;
+        int position;
+        int redraws;
+    };
+    const auto nothing = [](MainForm &) {};
+    const std::vector<Case> cases = {
+        // Drawn once by the pick, once more through the moved bar, which then stands still.
+        {"pick 3", nothing, [](MainForm &f) { f.pick(2); }, step3, "3", 2, 2, 2},
+        {"type 3", nothing, [](MainForm &f) { f.type("3"); }, step3, "3", 2, 2, 2},
+        // The bar selects the item without an event, and its own setting then changes nothing.
+        {"bar to its right end", nothing,
+         [](MainForm &f) { f.scrollTo(QAbstractSlider::SliderToMaximum); },
+         {"1.073741824E-21", "8.235602334113E-16", "5.34261971285836E-7", "0.999999465738028"}, "30", 29, 29, 1},
+        {"bar one step right", nothing, [](MainForm &f) { f.scrollTo(QAbstractSlider::SliderSingleStepAdd); },
+         {"0.04", "0.2", "0.44", "0.32"}, "2", 1, 1, 1},
+        // No item named: the step drawn last is drawn again, and the bar is already at 0.
+        {"text naming no item at step 1", nothing, [](MainForm &f) { f.type("x"); }, step1, "x", -1, 0, 1},
+        // No item named while the bar stood at 2: the bar goes to 0, which selects "1".
+        {"field emptied at step 3", [](MainForm &f) { f.pick(2); }, [](MainForm &f) { f.type(""); }, step1, "1",
+         0, 0, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        form.ClearClick();
+        c.before(*this);
+        redraws = 0;
+        c.act(*this);
+        EXPECT_EQ(bars(), c.drawn);
+        EXPECT_EQ(shag().currentText(), c.field);
+        EXPECT_EQ(shag().currentIndex(), c.item);
+        EXPECT_EQ(shagS().value(), c.position);
+        EXPECT_EQ(redraws, c.redraws);
+    }
+}
+
+TEST_F(MainForm, ClearingAtStepSevenBringsBackTheDefaultsAndStepOne)
+{
+    dan().setCell(1, 1, "0.7");
+    dan().setCell(2, 1, "0.1");
+    click("Ras");
+    pick(6);
+    ASSERT_EQ(shagS().value(), 6);
+    dan().setCell(4, 4, "0.5");
+    redraws = 0;
+
+    click("Clear");
+
+    EXPECT_EQ(dan().cell(1, 1), "0.2");
+    EXPECT_EQ(dan().cell(2, 1), "0.4");
+    EXPECT_EQ(dan().cell(4, 4), "1");
+    EXPECT_EQ(form.model().matrix, quimbry::defmatrix);
+    EXPECT_EQ(shag().currentText(), "1");
+    EXPECT_EQ(shag().currentIndex(), 0);
+    EXPECT_EQ(shagS().value(), 0);
+    EXPECT_EQ(bars(), step1);
+    // Step 1 of the old results, again through the moved bar, then of the defaults.
+    EXPECT_EQ(redraws, 3);
+}
+
+TEST_F(MainForm, ComputingDrawsTheSelectedStepOfTheNewMatrix)
+{
+    pick(1);
+    for (int col = 1; col <= 4; ++col)
+        dan().setCell(col, 1, col == 1 ? "1" : "0");
+    redraws = 0;
+    click("Ras");
+    EXPECT_EQ(bars(), (Texts{"1", "0", "0", "0"}));
+    EXPECT_EQ(shag().currentText(), "2");
+    EXPECT_EQ(redraws, 1);
+}
+
+TEST_F(MainForm, AFailedReadingChangesNothingTheUserSees)
+{
+    pick(2);
+    dan().setCell(1, 1, "0.9");
+    dan().setCell(3, 2, "abc");
+    redraws = 0;
+    common::ScopedBoxRecorder boxes;
+
+    click("Ras");
+
+    EXPECT_EQ(boxes.texts(), std::vector<QString>{"Неправильный ввод данных"});
+    EXPECT_EQ(boxes.boxes()[0].icon, common::BoxIcon::None);
+    EXPECT_EQ(redraws, 0);
+    EXPECT_EQ(bars(), step3);
+    EXPECT_EQ(shag().currentText(), "3");
+    EXPECT_EQ(shagS().value(), 2);
+    EXPECT_EQ(common::floatToStr(form.model().prob[0][0]), "0.2");
+    EXPECT_EQ(form.model().matrix[0][0], 0.9);
+}
+
+TEST_F(MainForm, AnOverflowReachesTheErrorBoxAndTheChartStays)
+{
+    struct Case {
+        std::string name;
+        std::string cellText;
+    };
+    // 1E400 overflows when stored; 1E200 everywhere overflows in the propagation.
+    for (const Case &c : std::vector<Case>{{"reading", "1E400"}, {"propagation", "1E200"}}) {
+        SCOPED_TRACE(c.name);
+        form.ClearClick();
+        for (int row = 1; row <= 4; ++row) {
+            for (int col = 1; col <= 4; ++col)
+                dan().setCell(col, row, c.cellText);
+        }
+        redraws = 0;
+        common::ScopedBoxRecorder boxes;
+
+        click("Ras");
+
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text, "Floating point overflow.");
+        EXPECT_EQ(boxes.boxes()[0].icon, common::BoxIcon::Error);
+        EXPECT_EQ(redraws, 0);
+        EXPECT_EQ(bars(), step1);
+    }
+}
+
+TEST_F(MainForm, ChartsShowEveryStepOfTheLastResults)
+{
+    dan().setCell(1, 1, "0.9");
+    std::vector<QString> titles;
+    std::vector<QColor> colors;
+    std::vector<QList<QPointF>> points;
+    bool closeBox = true;
+    common::ScopedModalRecorder recorder([&](QDialog &shown) {
+        closeBox = shown.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
+        for (QLineSeries *line : charts.lines()) {
+            titles.push_back(line->name());
+            colors.push_back(line->color());
+            points.push_back(line->points());
+        }
+        shown.findChild<QPushButton *>("BitBtn1")->click();
+        EXPECT_FALSE(shown.isVisible());
+    });
+
+    click("BitBtn1");
+
+    EXPECT_EQ(recorder.shown(), std::vector<QString>{"Form3"});
+    EXPECT_FALSE(closeBox);
+    EXPECT_EQ(titles,
+              (std::vector<QString>{"цель невредима", "незн. повреждения", "сущ. повреждения", "цель уничтожена"}));
+    EXPECT_EQ(colors, (std::vector<QColor>{QColor(0, 255, 0), QColor(255, 255, 0), QColor(243, 153, 54),
+                                           QColor(255, 0, 6)}));
+    ASSERT_EQ(points.size(), 4u);
+    for (const QList<QPointF> &line : points) {
+        ASSERT_EQ(line.size(), 31);
+        for (int x = 0; x <= 30; ++x)
+            EXPECT_EQ(line[x].x(), x);
+    }
+    auto firstYs = [](const QList<QPointF> &line, int count) {
+        Texts ys;
+        for (int x = 0; x < count; ++x)
+            ys.push_back(common::floatToStr(line[x].y()));
+        return ys;
+    };
+    // The grid's edit was never computed: the lines show the defaults' results.
+    EXPECT_EQ(firstYs(points[0], 4), (Texts{"0.99999", "0.2", "0.04", "0.008"}));
+    EXPECT_EQ(firstYs(points[1], 2), (Texts{"0", "0.4"}));
+    EXPECT_EQ(firstYs(points[3], 6), (Texts{"0", "0.1", "0.32", "0.54", "0.7064", "0.81816"}));
+    EXPECT_EQ(common::floatToStr(points[3][30].y()), "0.999999465738028");
+}
+
+TEST_F(MainForm, TheChartWindowIgnoresEscape)
+{
+    common::ScopedModalRecorder recorder([](QDialog &shown) {
+        QTest::keyClick(&shown, Qt::Key_Escape);
+        EXPECT_TRUE(shown.isVisible());
+    });
+    click("BitBtn1");
+    EXPECT_EQ(recorder.shown().size(), 1u);
+}
+
+TEST_F(MainForm, AboutShowsTheAboutFormUntilItsButtonClosesIt)
+{
+    common::ScopedModalRecorder recorder([](QDialog &shown) {
+        EXPECT_EQ(shown.windowTitle(), "About");
+        EXPECT_TRUE(shown.windowFlags() & Qt::WindowCloseButtonHint);
+        shown.findChild<QPushButton *>("BitBtn1")->click();
+        EXPECT_FALSE(shown.isVisible());
+    });
+    click("About");
+    EXPECT_EQ(recorder.shown(), std::vector<QString>{"Form2"});
+}
+
+TEST_F(MainForm, ExitClosesTheMainForm)
+{
+    form.show();
+    click("Exit");
+    EXPECT_FALSE(form.isVisible());
+}
+
+} // namespace
