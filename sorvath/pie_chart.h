@@ -1,0 +1,38 @@
+#pragma once
+
+#include "sorvath/loading_table.h"
+
+#include <QChartView>
+#include <QPieSeries>
+
+namespace sorvath {
+
+// The chart of the best loading: a pie with one slice per type, titled, on a gradient ground.
+// It tells of every mouse move over it; it neither zooms nor pans.
+class PieChartView : public QChartView {
+    Q_OBJECT
+public:
+    explicit PieChartView(QWidget *parent = nullptr);
+
+    QPieSeries *series() const { return m_series; }
+
+signals:
+    void mouseMoved();
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    QPieSeries *m_series;
+};
+
+// One slice per type in column order, the count at the top of the ladder as its value and the
+// type's name as its label, zero counts included; the largest slice is pulled out.
+void showTopRow(QPieSeries &series, const LoadingTable &table);
+
+// The pie's rotation in whole degrees, 0 to 359; clearing the slices keeps it.
+int pieRotation(const QPieSeries &series);
+// Turns the pie forward by degrees (0 to 360).
+void turnPie(QPieSeries &series, int degrees);
+
+} // namespace sorvath

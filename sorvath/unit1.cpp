@@ -1,0 +1,283 @@
+#include "sorvath/unit1.h"
+
+#include "sorvath/anchored_panel.h"
+#include "sorvath/bevel.h"
+#include "sorvath/item_types.h"
+#include "sorvath/loading_run.h"
+#include "sorvath/loading_table_model.h"
+#include "sorvath/pie_chart.h"
+#include "sorvath/unit2.h"
+
+#include "common/colors.h"
+#include "common/dialogs.h"
+#include "common/fonts.h"
+#include "common/guard.h"
+#include "common/numeric_text.h"
+#include "common/string_grid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace sorvath {
+namespace {
+
+const QSize clientSize{786, 524};
+const QPoint formPlace{157, 122};
+// The whole part of (z + 2.5), plus 1, with z = 0.
+constexpr int pieTurnStep = 3;
+
+QLabel *addLabel(QWidget *parent, const char *name, const char *text, QPoint place, const QFont &font,
+                 const QColor &color)
+{
+    auto *label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton *addButton(QWidget *parent, const char *name, const char *text, QRect geometry)
+{
+    auto *button = new QPushButton(QString::fromUtf8(text), parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QLineEdit *addEdit(QWidget *parent, const char *name, const char *text, QRect geometry)
+{
+    auto *edit = new QLineEdit(QString::fromUtf8(text), parent);
+    edit->setObjectName(name);
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+Bevel *addBevel(QWidget *parent, const char *name, Bevel::Shape shape, Bevel::Style style, QRect geometry)
+{
+    auto *bevel = new Bevel(shape, style, parent);
+    bevel->setObjectName(name);
+    bevel->setGeometry(geometry);
+    return bevel;
+}
+
+QWidget *addPage(QTabWidget *pages, const char *name, const char *caption, QWidget *content)
+{
+    auto *page = new QWidget;
+    page->setObjectName(name);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    pages->addTab(page, QString::fromUtf8(caption));
+    return page;
+}
+
+void setGridLocked(common::StringGrid *grid, bool locked)
+{
+    grid->setEnabled(!locked);
+    grid->setColor(locked ? common::clInactiveCaption() : common::clWindow());
+}
+
+std::string textOf(const QLineEdit *edit)
+{
+    return edit->text().toStdString();
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : MainForm(parent)
+{
+    setObjectName("Form1");
+    setWindowTitle(QString::fromUtf8("Оптимальная загрузка пространства "));
+    setFont(common::sansFont(11));
+    createMenu();
+    createControls();
+    connectHandlers();
+
+    const QSize outer(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+    setMinimumSize(outer);
+    resize(outer);
+    move(formPlace);
+    FormCreate();
+}
+
+void TForm1::createMenu()
+{
+    QMenuBar *MainMenu1 = menuBar();
+    MainMenu1->setObjectName("MainMenu1");
+    N1 = MainMenu1->addMenu(QString::fromUtf8("&Файл"));
+    N1->setObjectName("N1");
+    N2 = N1->addAction(QString::fromUtf8("Создать..."));
+    N2->setObjectName("N2");
+    N3 = N1->addSeparator();
+    N3->setObjectName("N3");
+    N4 = N1->addAction(QString::fromUtf8("Выход"));
+    N4->setObjectName("N4");
+    N5 = MainMenu1->addAction(QString::fromUtf8("О программе"));
+    N5->setObjectName("N5");
+}
+
+void TForm1::createControls()
+{
+    m_panel = new AnchoredPanel(clientSize, common::clNavy, this);
+    setCentralWidget(m_panel);
+    QWidget *panel = m_panel;
+
+    // Decorations first, so that the controls lie over them.
+    Bevel1 = addBevel(panel, "Bevel1", Bevel::Shape::LeftLine, Bevel::Style::Raised, {192, 8, 50, 511});
+    Bevel2 = addBevel(panel, "Bevel2", Bevel::Shape::TopLine, Bevel::Style::Lowered, {8, 216, 177, 9});
+    Bevel3 = addBevel(panel, "Bevel3", Bevel::Shape::TopLine, Bevel::Style::Raised, {280, 248, 497, 9});
+
+    const QFont boxLabelFont = common::sansFont(13);
+    Label1 = addLabel(panel, "Label1", "Начальные данные", {8, 16},
+                      common::sansFont(19, common::FontStyle::Underline), common::clOlive);
+    Label2 = addLabel(panel, "Label2", "Грузоподъемность", {8, 64}, boxLabelFont, common::clWhite);
+    Edit1 = addEdit(panel, "Edit1", "5", {8, 88, 177, 21});
+    Label3 = addLabel(panel, "Label3", "Количество типов", {8, 120}, boxLabelFont, common::clWhite);
+    Edit2 = addEdit(panel, "Edit2", "3", {8, 144, 177, 21});
+    Button1 = addButton(panel, "Button1", "Принять", {8, 184, 75, 25});
+    Button2 = addButton(panel, "Button2", "Тест...", {8, 240, 75, 25});
+
+    m_previousStage = new LoadingTableModel(LoadingTableModel::Cells::DataOnly);
+    StringGrid3 = new common::StringGrid(m_previousStage, panel);
+    m_previousStage->setParent(StringGrid3);
+    StringGrid3->setObjectName("StringGrid3");
+    StringGrid3->setGeometry(8, 280, 169, 209);
+    StringGrid3->hide();
+
+    PageControl1 = new QTabWidget(panel);
+    PageControl1->setObjectName("PageControl1");
+    PageControl1->setGeometry(200, 8, 585, 209);
+
+    StringGrid1 = new common::StringGrid(4, 4);
+    StringGrid1->setObjectName("StringGrid1");
+    StringGrid1->setColWidth(0, 64);
+    StringGrid1->setColWidth(1, 244);
+    StringGrid1->setColWidth(2, 91);
+    StringGrid1->setColWidth(3, 81);
+    StringGrid1->setOptions(common::GridOption::RangeSelect | common::GridOption::RowSizing
+                            | common::GridOption::ColSizing | common::GridOption::Editing
+                            | common::GridOption::AlwaysShowEditor);
+    StringGrid1->setScrollBars(common::GridScrollBars::Both);
+    TabSheet1 = addPage(PageControl1, "TabSheet1", "Входная таблица", StringGrid1);
+
+    m_results = new LoadingTableModel(LoadingTableModel::Cells::WithHeaders);
+    StringGrid2 = new common::StringGrid(m_results);
+    m_results->setParent(StringGrid2);
+    StringGrid2->setObjectName("StringGrid2");
+    StringGrid2->setDefaultColWidth(100);
+    StringGrid2->setOptions(common::GridOption::RangeSelect | common::GridOption::ColSizing
+                            | common::GridOption::RowMoving);
+    StringGrid2->setScrollBars(common::GridScrollBars::Both);
+    TabSheet2 = addPage(PageControl1, "TabSheet2", "Выходные данные", StringGrid2);
+    PageControl1->setCurrentWidget(TabSheet1);
+
+    Button3 = addButton(panel, "Button3", "Расчет...", {200, 224, 75, 25});
+    Label4 = addLabel(panel, "Label4", "При ошибках см. \"О программе\".", {288, 224},
+                      common::sansFont(13, common::FontStyle::Bold | common::FontStyle::Underline), common::clRed);
+
+    Chart1 = new PieChartView(panel);
+    Chart1->setObjectName("Chart1");
+    Chart1->setGeometry(200, 256, 585, 265);
+    Series1 = Chart1->series();
+
+    m_panel->anchor(Bevel1, AnchoredPanel::Growth::WidthAndHeight);
+    m_panel->anchor(PageControl1, AnchoredPanel::Growth::Width);
+    m_panel->anchor(Bevel3, AnchoredPanel::Growth::Width);
+    m_panel->anchor(Chart1, AnchoredPanel::Growth::WidthAndHeight);
+
+    setTabOrder(Edit1, PageControl1);
+    setTabOrder(PageControl1, Edit2);
+    setTabOrder(Edit2, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Chart1);
+    setTabOrder(Chart1, Button3);
+}
+
+void TForm1::connectHandlers()
+{
+    connect(Button1, &QPushButton::clicked, this, common::guarded([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, common::guarded([this] { Button2Click(); }));
+    connect(Button3, &QPushButton::clicked, this, common::guarded([this] { Button3Click(); }));
+    connect(Chart1, &PieChartView::mouseMoved, this, common::guarded([this] { Chart1MouseMove(); }));
+    connect(N2, &QAction::triggered, this, common::guarded([this] { N2Click(); }));
+    connect(N4, &QAction::triggered, this, common::guarded([this] { N4Click(); }));
+    connect(N5, &QAction::triggered, this, common::guarded([this] { N5Click(); }));
+}
+
+void TForm1::setLocked(bool locked)
+{
+    setGridLocked(StringGrid1, locked);
+    setGridLocked(StringGrid2, locked);
+    Button3->setEnabled(!locked);
+}
+
+void TForm1::FormCreate()
+{
+    N2Click();
+}
+
+void TForm1::N2Click()
+{
+    setLocked(true);
+}
+
+void TForm1::Button1Click()
+{
+    setLocked(false);
+    const int typeCount = common::strToInt(textOf(Edit2));
+    if (const auto refusal = sizeTypeTable(StringGrid1->cells(), typeCount))
+        common::showMessage(QString::fromStdString(*refusal));
+}
+
+void TForm1::Button2Click()
+{
+    writeSampleTypes(StringGrid1->cells());
+}
+
+void TForm1::Button3Click()
+{
+    const RunOutcome outcome = runLoading({textOf(Edit1), textOf(Edit2), StringGrid1->cells()});
+    if (outcome.refusal) {
+        common::showMessage(QString::fromStdString(*outcome.refusal));
+        return;
+    }
+    Series1->clear();
+    if (outcome.columnCount) {
+        m_results->setColumnCount(*outcome.columnCount);
+        m_previousStage->setColumnCount(*outcome.columnCount);
+    }
+    if (outcome.table) {
+        m_results->show(outcome.table);
+        m_previousStage->show(outcome.table);
+    }
+    if (outcome.error)
+        std::rethrow_exception(outcome.error);
+    showTopRow(*Series1, *outcome.table);
+}
+
+void TForm1::Chart1MouseMove()
+{
+    turnPie(*Series1, pieTurnStep);
+}
+
+void TForm1::N5Click()
+{
+    if (m_aboutDialog)
+        m_aboutDialog->showModal();
+}
+
+void TForm1::N4Click()
+{
+    close();
+}
+
+} // namespace sorvath
