@@ -296,10 +296,4 @@ void drawGraph(const GraphControls &controls, std::vector<VertexCandidate> *cand
     GraphDrawing(controls, candidates).run();
 }
 
-bool scaleTextSortsBeforeOne(const std::string &text)
-{
-    // std::string compares as unsigned bytes, and a text that begins the other sorts first.
-    return text < std::string("1");
-}
-
 } // namespace vantrel

@@ -36,7 +36,4 @@ void drawAxes(common::Canvas &canvas);
 // caller, leaving what was drawn. When given, candidates receives every point the search tried.
 void drawGraph(const GraphControls &controls, std::vector<VertexCandidate> *candidates = nullptr);
 
-// The scale box rule: a scale text that sorts before "1", byte by byte, is replaced by "1".
-bool scaleTextSortsBeforeOne(const std::string &text);
-
 } // namespace vantrel

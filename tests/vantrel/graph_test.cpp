@@ -418,12 +418,4 @@ TEST_F(GraphTest, EachDrawingStartsFromAnEmptyPicture)
     EXPECT_EQ(ops().size(), 4u + 2u + 1u + 34u);
 }
 
-TEST(ScaleBox, TextsSortingBeforeOneAreReplaced)
-{
-    for (const char *text : {"", "0", "05", "-3", "+2", ".5", " 7", "$10"})
-        EXPECT_TRUE(vantrel::scaleTextSortsBeforeOne(text)) << '"' << text << '"';
-    for (const char *text : {"1", "10", "2", "1.5", "abc", "x10", "Ж"})
-        EXPECT_FALSE(vantrel::scaleTextSortsBeforeOne(text)) << '"' << text << '"';
-}
-
 } // namespace
