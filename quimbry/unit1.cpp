@@ -7,6 +7,7 @@
 #include "common/numeric_text.h"
 #include "common/string_grid.h"
 #include "quimbry/bar_series.h"
+#include "quimbry/group_box.h"
 #include "quimbry/unit2.h"
 #include "quimbry/unit3.h"
 
@@ -14,7 +15,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QFrame>
-#include <QGroupBox>
+#include <QGraphicsLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -36,9 +37,9 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int
     return label;
 }
 
-QGroupBox *makeGroupBox(QWidget *parent, const char *name, const QString &caption, const QRect &place)
+GroupBox *makeGroupBox(QWidget *parent, const char *name, const QString &caption, const QRect &place)
 {
-    auto *box = new QGroupBox(caption, parent);
+    auto *box = new GroupBox(caption, parent);
     box->setObjectName(name);
     box->setGeometry(place);
     return box;
@@ -73,7 +74,7 @@ TForm1::TForm1(QWidget *parent)
 
 void TForm1::buildMatrixBox(QWidget *client)
 {
-    QGroupBox *box = makeGroupBox(client, "GroupBox3", "Матрица переходных вероятностей", {0, 0, 305, 241});
+    GroupBox *box = makeGroupBox(client, "GroupBox3", "Матрица переходных вероятностей", {0, 0, 305, 241});
     makeLabel(box, "Label2", "S1 - цель невредима", 8, 16);
     makeLabel(box, "Label3", "S2 - незначительные повреждения", 8, 34);
     makeLabel(box, "Label4", "S3 - существенные разрушения", 8, 53);
@@ -91,7 +92,7 @@ void TForm1::buildMatrixBox(QWidget *client)
 
 void TForm1::buildStepBox(QWidget *client)
 {
-    QGroupBox *box = makeGroupBox(client, "GroupBox1", "Текущий шаг", {0, 248, 305, 89});
+    GroupBox *box = makeGroupBox(client, "GroupBox1", "Текущий шаг", {0, 248, 305, 89});
     makeLabel(box, "Label1", "Номер текущего шага", 16, 24);
 
     Shag = new QComboBox(box);
@@ -125,10 +126,11 @@ void TForm1::buildStepBox(QWidget *client)
 
 void TForm1::buildChartBox(QWidget *client)
 {
-    QGroupBox *box = makeGroupBox(client, "GroupBox2", "Диаграмма текущего шага", {312, 0, 311, 339});
+    GroupBox *box = makeGroupBox(client, "GroupBox2", "Диаграмма текущего шага", {312, 0, 311, 339});
     auto *chart = new QChart;
     chart->legend()->hide();
     chart->setMargins({0, 0, 0, 0});
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setBackgroundRoundness(0);
     chart->setPlotAreaBackgroundVisible(false);
     Chart1 = new QChartView(chart, box);
@@ -136,7 +138,7 @@ void TForm1::buildChartBox(QWidget *client)
     Chart1->setRenderHint(QPainter::Antialiasing);
     Chart1->setToolTip("Диаграмма текущего шага");
     auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setContentsMargins(2, box->captionHeight() + 1, 2, 2);
     layout->addWidget(Chart1);
 
     Series1 = new BarSeries(*chart, this);

@@ -6,6 +6,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QKeyEvent>
 #include <QLegend>
 #include <QLineSeries>
@@ -56,12 +57,14 @@ TForm3::TForm3(QWidget *parent)
     gradient.setColorAt(1, QColor(255, 255, 193));
     chart->setBackgroundBrush(gradient);
     chart->setBackgroundRoundness(0);
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setPlotAreaBackgroundVisible(false);
     chart->legend()->setAlignment(Qt::AlignBottom);
 
     auto *steps = new QValueAxis(chart);
     auto *probabilities = new QValueAxis(chart);
     steps->setLabelFormat("%d");
+    steps->setTickCount(7);
     chart->addAxis(steps, Qt::AlignBottom);
     chart->addAxis(probabilities, Qt::AlignLeft);
     for (std::size_t index = 0; index < m_lines.size(); ++index) {
