@@ -151,19 +151,20 @@ void TForm1::FormActivate()
         for (int row = 1; row <= 4; ++row)
             capacities.setCell(col, row, "0");
     }
-    const std::array<const char *, 5> capacityHeaders{"C1", "S", "1", "2", "T"};
-    for (int row = 0; row <= 4; ++row)
-        capacities.setCell(0, row, capacityHeaders[row]);
+    const std::array<const char *, 4> capacityNodes{"S", "1", "2", "T"};
+    capacities.setCell(0, 0, "C1");
+    for (int row = 1; row <= 4; ++row)
+        capacities.setCell(0, row, capacityNodes[row - 1]);
     for (int col = 1; col <= 4; ++col)
-        capacities.setCell(col, 0, capacityHeaders[col]);
+        capacities.setCell(col, 0, capacityNodes[col - 1]);
 
     // The result grid names the sink with a lower-case letter.
     common::CellStore &results = StringGrid2->cells();
-    const std::array<const char *, 5> resultHeaders{"", "S", "1", "2", "t"};
+    const std::array<const char *, 4> resultNodes{"S", "1", "2", "t"};
     for (int row = 1; row <= 4; ++row)
-        results.setCell(0, row, resultHeaders[row]);
+        results.setCell(0, row, resultNodes[row - 1]);
     for (int col = 1; col <= 4; ++col)
-        results.setCell(col, 0, resultHeaders[col]);
+        results.setCell(col, 0, resultNodes[col - 1]);
 }
 
 void TForm1::N4Click()

@@ -11,9 +11,9 @@ using mellorintest::FormFixture;
 
 namespace {
 
-using AboutWindow = FormFixture;
+using MellorinAboutWindow = FormFixture;
 
-TEST_F(AboutWindow, ShowsTheMemoAndTheShrunkPictureOverTheMainWindow)
+TEST_F(MellorinAboutWindow, ShowsTheMemoAndTheShrunkPictureOverTheMainWindow)
 {
     QPoint shownAt;
     QImage drawn;
@@ -51,7 +51,7 @@ TEST_F(AboutWindow, ShowsTheMemoAndTheShrunkPictureOverTheMainWindow)
     EXPECT_EQ(drawn.pixelColor(300, 10), common::clSilver);
 }
 
-TEST_F(AboutWindow, KeepsThePlaceItWasMovedTo)
+TEST_F(MellorinAboutWindow, KeepsThePlaceItWasMovedTo)
 {
     {
         common::ScopedModalRecorder modal;

@@ -18,7 +18,7 @@ using mellorintest::FormFixture;
 
 namespace {
 
-using MainForm = FormFixture;
+using MellorinMainWindow = FormFixture;
 
 const std::string emptyCells = "|||; |||; |||; |||";
 const std::string zeroCells = "0|0|0|0; 0|0|0|0; 0|0|0|0; 0|0|0|0";
@@ -26,7 +26,7 @@ const std::string blankCells = " | | | ;  | | | ;  | | | ;  | | | ";
 const std::string sampleCells = "0|2|6|5; 3|0|7|8; 3|9|0|4; 7|5|1|0";
 const std::string sampleResidual = "0|0|4|0; 5|0|7|6; 5|9|0|0; 12|7|5|0";
 
-TEST_F(MainForm, StartsWithZeroCapacitiesHeadersAndNothingSolved)
+TEST_F(MellorinMainWindow, StartsWithZeroCapacitiesHeadersAndNothingSolved)
 {
     EXPECT_EQ(dataCells(capacities()), zeroCells);
     const char *capacityHeaders[] = {"C1", "S", "1", "2", "T"};
@@ -42,7 +42,7 @@ TEST_F(MainForm, StartsWithZeroCapacitiesHeadersAndNothingSolved)
     EXPECT_EQ(QApplication::focusWidget(), child<QWidget>("StringGrid2"));
 }
 
-TEST_F(MainForm, FillsTheGridsOnlyAtTheFirstActivation)
+TEST_F(MellorinMainWindow, FillsTheGridsOnlyAtTheFirstActivation)
 {
     capacities().setCell(2, 1, "7");
     QWidget other;
@@ -54,7 +54,7 @@ TEST_F(MainForm, FillsTheGridsOnlyAtTheFirstActivation)
     EXPECT_EQ(capacities().cell(2, 1), "7");
 }
 
-TEST_F(MainForm, IsABorderlessSilverWindowCentredOnTheDesktopWithItsMenu)
+TEST_F(MellorinMainWindow, IsABorderlessSilverWindowCentredOnTheDesktopWithItsMenu)
 {
     EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(form.windowTitle(), "Задача о максимальном потоке в сети");
@@ -82,7 +82,7 @@ TEST_F(MainForm, IsABorderlessSilverWindowCentredOnTheDesktopWithItsMenu)
     EXPECT_EQ(child<QLineEdit>("Edit1")->palette().color(QPalette::Text), common::clRed);
 }
 
-TEST_F(MainForm, SolvesTheSample)
+TEST_F(MellorinMainWindow, SolvesTheSample)
 {
     trigger("N6");
     EXPECT_EQ(dataCells(capacities()), sampleCells);
@@ -96,7 +96,7 @@ TEST_F(MainForm, SolvesTheSample)
     EXPECT_EQ(results().cell(4, 0), "t");
 }
 
-TEST_F(MainForm, SolvesAllZerosAsStartedWith)
+TEST_F(MellorinMainWindow, SolvesAllZerosAsStartedWith)
 {
     trigger("N3");
     EXPECT_EQ(dataCells(results()), zeroCells);
@@ -104,7 +104,7 @@ TEST_F(MainForm, SolvesAllZerosAsStartedWith)
     EXPECT_EQ(flowText(), "0");
 }
 
-TEST_F(MainForm, TextOnTheDiagonalIsNeverRead)
+TEST_F(MellorinMainWindow, TextOnTheDiagonalIsNeverRead)
 {
     trigger("N6");
     const char *texts[] = {"буквы", "", "1.5", " x"};
@@ -115,7 +115,7 @@ TEST_F(MainForm, TextOnTheDiagonalIsNeverRead)
     EXPECT_EQ(flowText(), "13");
 }
 
-TEST_F(MainForm, TheFirstBadCellInColumnOrderIsNamedAndNothingChanges)
+TEST_F(MellorinMainWindow, TheFirstBadCellInColumnOrderIsNamedAndNothingChanges)
 {
     trigger("N6");
     trigger("N3");
@@ -137,7 +137,7 @@ TEST_F(MainForm, TheFirstBadCellInColumnOrderIsNamedAndNothingChanges)
     EXPECT_EQ(flowText(), "13");
 }
 
-TEST_F(MainForm, AFlowBeyondTheIntegerRangeIsToldAndNothingChanges)
+TEST_F(MellorinMainWindow, AFlowBeyondTheIntegerRangeIsToldAndNothingChanges)
 {
     trigger("N6");
     trigger("N3");
@@ -155,7 +155,7 @@ TEST_F(MainForm, AFlowBeyondTheIntegerRangeIsToldAndNothingChanges)
     EXPECT_EQ(flowText(), "13");
 }
 
-TEST_F(MainForm, ResetBeforeAnySolutionBlanksTheResultCells)
+TEST_F(MellorinMainWindow, ResetBeforeAnySolutionBlanksTheResultCells)
 {
     capacities().setCell(3, 2, "9");
     trigger("N4");
@@ -165,7 +165,7 @@ TEST_F(MainForm, ResetBeforeAnySolutionBlanksTheResultCells)
     EXPECT_EQ(flowText(), "");
 }
 
-TEST_F(MainForm, ResetAfterASolutionKeepsThePassCountAndTheFlow)
+TEST_F(MellorinMainWindow, ResetAfterASolutionKeepsThePassCountAndTheFlow)
 {
     trigger("N6");
     trigger("N3");
@@ -177,7 +177,7 @@ TEST_F(MainForm, ResetAfterASolutionKeepsThePassCountAndTheFlow)
     EXPECT_EQ(flowText(), "13");
 }
 
-TEST_F(MainForm, TheSampleOverwritesTheDiagonalAndLeavesTheResultsAlone)
+TEST_F(MellorinMainWindow, TheSampleOverwritesTheDiagonalAndLeavesTheResultsAlone)
 {
     trigger("N3");
     capacities().setCell(1, 1, "abc");
@@ -188,7 +188,7 @@ TEST_F(MainForm, TheSampleOverwritesTheDiagonalAndLeavesTheResultsAlone)
     EXPECT_EQ(flowText(), "0");
 }
 
-TEST_F(MainForm, DrawsTheNetworkAboveTheCircles)
+TEST_F(MellorinMainWindow, DrawsTheNetworkAboveTheCircles)
 {
     const QImage window = form.centralWidget()->grab().toImage();
     const QPoint box(208, 8);
@@ -223,7 +223,7 @@ TEST_F(MainForm, DrawsTheNetworkAboveTheCircles)
     EXPECT_EQ(texts, (std::vector<QString>{"S at 147,15", "T at 147,232", "1 at 19,126", "2 at 275,126"}));
 }
 
-TEST_F(MainForm, TheAboutWindowChangesNothing)
+TEST_F(MellorinMainWindow, TheAboutWindowChangesNothing)
 {
     trigger("N6");
     trigger("N3");
@@ -238,7 +238,7 @@ TEST_F(MainForm, TheAboutWindowChangesNothing)
     EXPECT_EQ(flowText(), "13");
 }
 
-TEST_F(MainForm, ExitEndsTheMessageLoop)
+TEST_F(MellorinMainWindow, ExitEndsTheMessageLoop)
 {
     QTimer::singleShot(0, &form, [this] { trigger("N8"); });
     EXPECT_EQ(QApplication::exec(), 0);
