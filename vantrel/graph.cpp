@@ -54,8 +54,8 @@ long double quotient(long double dividend, long double divisor)
     return finite(common::divide(finite(dividend), finite(divisor)));
 }
 
-// R(k * coordinate): rounding halves to even. A position too far for the 64-bit canvas is held at
-// 2^62 pixels, far enough to clip like the true one and near enough that the axis offsets fit.
+// R(k * coordinate): rounding halves to even. A position beyond 2^62 pixels is held there: far off
+// the canvas either way, and near enough that adding the axis offsets cannot overflow.
 std::int64_t scaledPixels(std::int32_t scale, long double coordinate)
 {
     constexpr long double farthest = 4611686018427387904.0L; // 2^62

@@ -391,6 +391,36 @@ TEST_F(GraphTest, ErrorsEndTheDrawingWhereTheyArise)
     }
 }
 
+TEST_F(GraphTest, EveryHeightUpToThirtyIsDrawn)
+{
+    struct HeightCase {
+        std::string height;
+        std::size_t constraintLines;
+        std::size_t candidates;
+    };
+    std::vector<Row> rows{kraskyObjective};
+    for (int i = 1; i <= 29; ++i)
+        rows.push_back({std::to_string(100 + 10 * i), std::to_string(i % 2 ? -i : i), "30"});
+    // The origin, then two axis crossings per row and one crossing per pair of rows.
+    const std::vector<HeightCase> cases{{"-5", 0, 1}, {"0", 0, 1}, {"1", 0, 1}, {"30", 29, 1 + 2 * 29 + 29 * 28 / 2}};
+    for (const HeightCase &heightCase : cases) {
+        SCOPED_TRACE("height " + heightCase.height);
+        image.clearPicture();
+        candidates.clear();
+        setTable(rows);
+        height = heightCase.height;
+        draw();
+        EXPECT_EQ(lines(common::clPurple).size(), heightCase.constraintLines);
+        EXPECT_EQ(candidates.size(), heightCase.candidates);
+        EXPECT_TRUE(boxes.boxes().empty());
+    }
+    long double best = candidates.front().value;
+    for (const VertexCandidate &candidate : candidates)
+        if (candidate.accepted && candidate.value > best)
+            best = candidate.value;
+    EXPECT_EQ(caption, "W=" + common::floatToStr(best));
+}
+
 TEST_F(GraphTest, FarPositionsAreHeldAtTwoToTheSixtySecond)
 {
     setTable({kraskyObjective, {"1E300", "1", "1"}});
