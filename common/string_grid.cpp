@@ -159,6 +159,8 @@ void StringGrid::paintCorner(QWidget *corner)
 {
     QStyleOptionHeader option;
     option.initFrom(corner);
+    // The corner button is disabled so that it selects nothing; its text follows the grid's state.
+    option.state.setFlag(QStyle::State_Enabled, isEnabled());
     option.rect = corner->rect();
     option.text = m_model->cellText(0, 0);
     option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
