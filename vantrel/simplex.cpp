@@ -10,6 +10,8 @@
 namespace vantrel {
 namespace {
 
+const std::string seekMaximumText = "Поиск максимума";
+
 // 8-byte reals by (column 1..3, row 1..N), numbered as the working table numbers them.
 class Values {
 public:

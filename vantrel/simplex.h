@@ -27,13 +27,11 @@ struct SimplexResult {
 // The message box text of every outcome but Solved.
 QString outcomeMessage(SimplexOutcome outcome);
 
-// The text that seeks the greatest W; any other search text seeks the least.
-inline const std::string seekMaximumText = "Поиск максимума";
-
 // Solves the problem standing in the working table (column 1 the free terms, columns 2 and 3 the
 // variables; row 1 W, rows 2 to N the constraints), pivoting in place: every value crosses from
 // one pivot to the next as the cell's 15-digit text. heightText is the table height N, read at
-// each use. Conversion and arithmetic errors pass to the caller, leaving the cells written so far.
+// each use; searchText seeks the greatest W when it is exactly "Поиск максимума", else the least.
+// Conversion and arithmetic errors pass to the caller, leaving the cells written so far.
 SimplexResult solveSimplex(common::CellStore &table, const std::string &heightText, const std::string &searchText);
 
 } // namespace vantrel

@@ -168,8 +168,11 @@ void TForm1::createMenu()
 
 void TForm1::createInputPanel(QWidget *client)
 {
-    Label4 = makeLabel(client, "Label4", {0, 16}, "Входные данные:", common::sansFont(20, common::FontStyle::Bold),
-                       common::clMaroon);
+    // The stand-in face runs wider than the original one: narrowed a little, the caption ends
+    // before the bevel, as it did.
+    QFont headingFont = common::sansFont(20, common::FontStyle::Bold);
+    headingFont.setStretch(94);
+    Label4 = makeLabel(client, "Label4", {0, 16}, "Входные данные:", headingFont, common::clMaroon);
     Label1 = makeLabel(client, "Label1", {16, 48}, "Введите высоту таблицы ", font(), common::clWindowText());
     Label2 = makeLabel(client, "Label2", {16, 64}, "не более 30 ячеек", font(), common::clWindowText());
     Edit3 = makeEdit(client, "Edit3", {16, 80, 121, 21}, "5");
