@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <vector>
+
 namespace vantrel {
 namespace {
 
@@ -139,11 +141,10 @@ TForm1::TForm1(QWidget *parent)
     createGraphPage();
     PageControl1->setCurrentWidget(TabSheet2);
 
-    for (auto [from, to] : {std::pair<QWidget *, QWidget *>{Button1, Button2}, {Button2, Edit3}, {Edit3, Button4},
-                            {Button4, ComboBox1}, {ComboBox1, Button3}, {Button3, StringGrid1},
-                            {StringGrid1, PageControl1}, {PageControl1, ListBox1}, {ListBox1, StringGrid2},
-                            {StringGrid2, Button5}, {Button5, ScrollBox1}, {ScrollBox1, Edit1}})
-        setTabOrder(from, to);
+    const std::vector<QWidget *> tabOrder{Button1, Button2, Edit3, Button4, ComboBox1, Button3, StringGrid1,
+                                          PageControl1, ListBox1, StringGrid2, Button5, ScrollBox1, Edit1};
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     move(194, 54);
     resize(594, 410 + MainMenu1->sizeHint().height());
@@ -189,13 +190,8 @@ void TForm1::createInputPanel(QWidget *client)
     Button3 = makeButton(client, "Button3", {96, 200, 75, 25}, "Вар.1");
     Bevel1 = makeBevel(client, "Bevel1", {176, 0, 9, 423});
 
-    StaticText1 = new QLabel("Входная таблица", client);
-    StaticText1->setObjectName("StaticText1");
-    StaticText1->setGeometry(216, 24, 131, 20);
-    StaticText1->setFont(captionFont());
-    QPalette palette = StaticText1->palette();
-    palette.setColor(QPalette::WindowText, common::clPurple);
-    StaticText1->setPalette(palette);
+    StaticText1 = makeLabel(client, "StaticText1", {216, 24}, "Входная таблица", captionFont(), common::clPurple);
+    StaticText1->resize(131, 20);
 
     StringGrid1 = makeTable(client, "StringGrid1", 6, {184, 48, 185, 321});
     StringGrid1->setOptions(common::GridOption::Editing | common::GridOption::RangeSelect |
