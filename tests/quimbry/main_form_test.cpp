@@ -11,6 +11,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
@@ -298,6 +299,9 @@ TEST_F(MainForm, AboutShowsTheAboutFormUntilItsButtonClosesIt)
     common::ScopedModalRecorder recorder([](QDialog &shown) {
         EXPECT_EQ(shown.windowTitle(), "About");
         EXPECT_TRUE(shown.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(shown.findChild<QLabel *>("Image1")->pixmap().size(), QSize(61, 54));
+        EXPECT_EQ(shown.findChild<QLabel *>("Label3")->text(), "Задача о стрельбе");
+        EXPECT_EQ(shown.findChild<QLabel *>("Label1")->text(), "Лабораторная работа №6");
         shown.findChild<QPushButton *>("BitBtn1")->click();
         EXPECT_FALSE(shown.isVisible());
     });
