@@ -109,6 +109,11 @@ TForm1::TForm1(QWidget *parent)
     FormCreate();
 }
 
+void TForm1::setAboutDialog(TOKBottomDlg *dialog)
+{
+    m_aboutDialog = dialog;
+}
+
 void TForm1::createMenu()
 {
     QMenuBar *MainMenu1 = menuBar();

@@ -32,7 +32,7 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
 
     // The dialog "О программе" shows; it is created after this form.
-    void setAboutDialog(TOKBottomDlg *dialog) { m_aboutDialog = dialog; }
+    void setAboutDialog(TOKBottomDlg *dialog);
 
     void Button1Click();
     void Button2Click();

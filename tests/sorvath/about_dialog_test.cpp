@@ -1,0 +1,97 @@
+#include "sorvath/unit2.h"
+
+#include "common/forms.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(AboutDialog, ShowsItsTextsLetterForLetter)
+{
+    sorvath::TOKBottomDlg dialog;
+    EXPECT_EQ(dialog.windowTitle(), "О программе");
+    EXPECT_EQ(dialog.size(), QSize(313, 214));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    struct Text {
+        const char *label;
+        QString text;
+    };
+    const std::vector<Text> texts = {
+        {"Label1", "Программа оптимальной загрузки"},
+        {"Label2", "пространства"},
+        {"Label3", "v:1.00"},
+        {"Label7", "Ошибки могут быть из за неверных данных"},
+        {"Label5", "Целочисленный метод, данные вводить в условных "},
+        {"Label6", "единицах не менее 1."},
+        {"Label8", "Вес хотя бы одного типа должен равнятся \"1\"."},
+    };
+    for (const Text &text : texts) {
+        SCOPED_TRACE(text.label);
+        auto *label = dialog.findChild<QLabel *>(text.label);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), text.text);
+    }
+    EXPECT_TRUE(dialog.findChild<QLabel *>("Label7")->font().bold());
+    EXPECT_FALSE(dialog.findChild<QLabel *>("Label4")->text().isEmpty());
+    const QPixmap picture = dialog.findChild<QLabel *>("Image1")->pixmap();
+    EXPECT_EQ(picture.size(), QSize(60, 60));
+    auto *ok = dialog.findChild<QPushButton *>("OKBtn");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_TRUE(ok->isDefault());
+}
+
+TEST(AboutDialog, ClosesByOkAndByEnterButNotByEscape)
+{
+    sorvath::TOKBottomDlg dialog;
+    int result = -1;
+    {
+        common::ScopedModalRecorder modal([](QDialog &shown) { shown.findChild<QPushButton *>("OKBtn")->click(); });
+        result = dialog.showModal();
+    }
+    EXPECT_EQ(result, QDialog::Accepted);
+
+    bool closedByEscape = true;
+    bool closedByEnter = false;
+    {
+        common::ScopedModalRecorder modal([&](QDialog &shown) {
+            QTest::keyClick(&shown, Qt::Key_Escape);
+            closedByEscape = shown.result() != 0;
+            QTest::keyClick(&shown, Qt::Key_Return);
+            closedByEnter = shown.result() == QDialog::Accepted;
+        });
+        dialog.showModal();
+    }
+    EXPECT_FALSE(closedByEscape);
+    EXPECT_TRUE(closedByEnter);
+}
+
+TEST(AboutDialog, OpensAtTheScreenCentreFirstAndWhereItWasLeftLater)
+{
+    sorvath::TOKBottomDlg dialog;
+    QPoint firstPlace;
+    {
+        common::ScopedModalRecorder modal([&](QDialog &shown) {
+            firstPlace = shown.pos();
+            shown.move(20, 30);
+        });
+        dialog.showModal();
+    }
+    const QRect screen = dialog.screen()->availableGeometry();
+    EXPECT_EQ(firstPlace, screen.center() - QPoint(313 / 2, 214 / 2));
+    QPoint secondPlace;
+    {
+        common::ScopedModalRecorder modal([&](QDialog &shown) { secondPlace = shown.pos(); });
+        dialog.showModal();
+    }
+    EXPECT_EQ(secondPlace, QPoint(20, 30));
+}
+
+} // namespace
