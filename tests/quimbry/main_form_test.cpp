@@ -31,9 +31,9 @@ using Texts = std::vector<std::string>;
 const Texts step1 = {"0.2", "0.4", "0.3", "0.1"};
 const Texts step3 = {"0.008", "0.076", "0.376", "0.54"};
 
-class MainForm : public testing::Test {
+class QuimbryForms : public testing::Test {
 public:
-    MainForm()
+    QuimbryForms()
     {
         form.setSecondaryForms(&about, &charts);
         QObject::connect(&series(), &quimbry::BarSeries::cleared, [this] { ++redraws; });
@@ -90,7 +90,7 @@ public:
     int redraws = 0;
 };
 
-TEST_F(MainForm, StartsWithTheDefaultsAndStepOne)
+TEST_F(QuimbryForms, StartsWithTheDefaultsAndStepOne)
 {
     EXPECT_EQ(form.windowTitle(), "Задача о стрельбе по мещени из Большой Ядреной Пушки (BFG)");
     EXPECT_EQ(form.size(), QSize(623, 386));
@@ -113,33 +113,33 @@ TEST_F(MainForm, StartsWithTheDefaultsAndStepOne)
     EXPECT_NE(series().points()[0].color, series().points()[1].color);
 }
 
-TEST_F(MainForm, TheSelectorKeepsBothControlsInStepAndNeverLoops)
+TEST_F(QuimbryForms, TheSelectorKeepsBothControlsInStepAndNeverLoops)
 {
     struct Case {
         std::string name;
-        std::function<void(MainForm &)> before;
-        std::function<void(MainForm &)> act;
+        std::function<void(QuimbryForms &)> before;
+        std::function<void(QuimbryForms &)> act;
         Texts drawn;
         QString field;
         int item;
         int position;
         int redraws;
     };
-    const auto nothing = [](MainForm &) {};
+    const auto nothing = [](QuimbryForms &) {};
     const std::vector<Case> cases = {
         // Drawn once by the pick, once more through the moved bar, which then stands still.
-        {"pick 3", nothing, [](MainForm &f) { f.pick(2); }, step3, "3", 2, 2, 2},
-        {"type 3", nothing, [](MainForm &f) { f.type("3"); }, step3, "3", 2, 2, 2},
+        {"pick 3", nothing, [](QuimbryForms &f) { f.pick(2); }, step3, "3", 2, 2, 2},
+        {"type 3", nothing, [](QuimbryForms &f) { f.type("3"); }, step3, "3", 2, 2, 2},
         // The bar selects the item without an event, and its own setting then changes nothing.
         {"bar to its right end", nothing,
-         [](MainForm &f) { f.scrollTo(QAbstractSlider::SliderToMaximum); },
+         [](QuimbryForms &f) { f.scrollTo(QAbstractSlider::SliderToMaximum); },
          {"1.073741824E-21", "8.235602334113E-16", "5.34261971285836E-7", "0.999999465738028"}, "30", 29, 29, 1},
-        {"bar one step right", nothing, [](MainForm &f) { f.scrollTo(QAbstractSlider::SliderSingleStepAdd); },
+        {"bar one step right", nothing, [](QuimbryForms &f) { f.scrollTo(QAbstractSlider::SliderSingleStepAdd); },
          {"0.04", "0.2", "0.44", "0.32"}, "2", 1, 1, 1},
         // No item named: the step drawn last is drawn again, and the bar is already at 0.
-        {"text naming no item at step 1", nothing, [](MainForm &f) { f.type("x"); }, step1, "x", -1, 0, 1},
+        {"text naming no item at step 1", nothing, [](QuimbryForms &f) { f.type("x"); }, step1, "x", -1, 0, 1},
         // No item named while the bar stood at 2: the bar goes to 0, which selects "1".
-        {"field emptied at step 3", [](MainForm &f) { f.pick(2); }, [](MainForm &f) { f.type(""); }, step1, "1",
+        {"field emptied at step 3", [](QuimbryForms &f) { f.pick(2); }, [](QuimbryForms &f) { f.type(""); }, step1, "1",
          0, 0, 2},
     };
     for (const Case &c : cases) {
@@ -156,7 +156,7 @@ TEST_F(MainForm, TheSelectorKeepsBothControlsInStepAndNeverLoops)
     }
 }
 
-TEST_F(MainForm, ClearingAtStepSevenBringsBackTheDefaultsAndStepOne)
+TEST_F(QuimbryForms, ClearingAtStepSevenBringsBackTheDefaultsAndStepOne)
 {
     dan().setCell(1, 1, "0.7");
     dan().setCell(2, 1, "0.1");
@@ -180,7 +180,7 @@ TEST_F(MainForm, ClearingAtStepSevenBringsBackTheDefaultsAndStepOne)
     EXPECT_EQ(redraws, 3);
 }
 
-TEST_F(MainForm, ComputingDrawsTheSelectedStepOfTheNewMatrix)
+TEST_F(QuimbryForms, ComputingDrawsTheSelectedStepOfTheNewMatrix)
 {
     pick(1);
     for (int col = 1; col <= 4; ++col)
@@ -192,7 +192,7 @@ TEST_F(MainForm, ComputingDrawsTheSelectedStepOfTheNewMatrix)
     EXPECT_EQ(redraws, 1);
 }
 
-TEST_F(MainForm, AFailedReadingChangesNothingTheUserSees)
+TEST_F(QuimbryForms, AFailedReadingChangesNothingTheUserSees)
 {
     pick(2);
     dan().setCell(1, 1, "0.9");
@@ -212,7 +212,7 @@ TEST_F(MainForm, AFailedReadingChangesNothingTheUserSees)
     EXPECT_EQ(form.model().matrix[0][0], 0.9);
 }
 
-TEST_F(MainForm, AnOverflowReachesTheErrorBoxAndTheChartStays)
+TEST_F(QuimbryForms, AnOverflowReachesTheErrorBoxAndTheChartStays)
 {
     struct Case {
         std::string name;
@@ -239,7 +239,7 @@ TEST_F(MainForm, AnOverflowReachesTheErrorBoxAndTheChartStays)
     }
 }
 
-TEST_F(MainForm, ChartsShowEveryStepOfTheLastResults)
+TEST_F(QuimbryForms, ChartsShowEveryStepOfTheLastResults)
 {
     dan().setCell(1, 1, "0.9");
     std::vector<QString> titles;
@@ -284,7 +284,7 @@ TEST_F(MainForm, ChartsShowEveryStepOfTheLastResults)
     EXPECT_EQ(common::floatToStr(points[3][30].y()), "0.999999465738028");
 }
 
-TEST_F(MainForm, TheChartWindowIgnoresEscape)
+TEST_F(QuimbryForms, TheChartWindowIgnoresEscape)
 {
     common::ScopedModalRecorder recorder([](QDialog &shown) {
         QTest::keyClick(&shown, Qt::Key_Escape);
@@ -294,7 +294,7 @@ TEST_F(MainForm, TheChartWindowIgnoresEscape)
     EXPECT_EQ(recorder.shown().size(), 1u);
 }
 
-TEST_F(MainForm, AboutShowsTheAboutFormUntilItsButtonClosesIt)
+TEST_F(QuimbryForms, AboutShowsTheAboutFormUntilItsButtonClosesIt)
 {
     common::ScopedModalRecorder recorder([](QDialog &shown) {
         EXPECT_EQ(shown.windowTitle(), "About");
@@ -309,7 +309,7 @@ TEST_F(MainForm, AboutShowsTheAboutFormUntilItsButtonClosesIt)
     EXPECT_EQ(recorder.shown(), std::vector<QString>{"Form2"});
 }
 
-TEST_F(MainForm, ExitClosesTheMainForm)
+TEST_F(QuimbryForms, ExitClosesTheMainForm)
 {
     form.show();
     click("Exit");
