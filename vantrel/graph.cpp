@@ -12,7 +12,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 
 namespace vantrel {
 namespace {
@@ -62,12 +61,6 @@ std::int64_t scaledPixels(std::int32_t scale, long double coordinate)
     return common::roundHalfEven(std::clamp(scale * coordinate, -farthest, farthest));
 }
 
-struct Vertex {
-    long double x1;
-    long double x2;
-    long double value;
-};
-
 // One run of the drawing. Cell texts, the height and the scale are read at each use; a cell's
 // last conversion is kept with its text and reused only while the text is unchanged, which gives
 // the same values and the same first error as converting anew, at a fraction of the cost.
@@ -88,11 +81,11 @@ public:
         drawConstraintLines(canvas);
         if (!computeLineCoefficients() || !searchVertices())
             return;
-        if (m_best) {
+        if (BestFound) {
             writeBestCoordinates(canvas);
             drawObjectiveLine(canvas);
         }
-        m_controls.setValueCaption(m_best ? "W=" + common::floatToStr(m_best->value) : "W=");
+        m_controls.setValueCaption(BestFound ? "W=" + common::floatToStr(BestW) : "W=");
     }
 
 private:
@@ -117,19 +110,31 @@ private:
         return converted.value;
     }
 
-    void moveTo(common::Canvas &canvas, long double x1, long double x2)
+    struct Pixel {
+        std::int64_t column;
+        std::int64_t row;
+    };
+
+    // The scale is read anew for every pixel position.
+    Pixel pixel(long double x1, long double x2) const
     {
         const std::int32_t scale = common::strToInt(m_controls.scaleText());
-        canvas.moveTo(scaledPixels(scale, x1) + originColumn, originRow - scaledPixels(scale, x2));
+        return {scaledPixels(scale, x1) + originColumn, originRow - scaledPixels(scale, x2)};
     }
 
-    void lineTo(common::Canvas &canvas, long double x1, long double x2)
+    void moveTo(common::Canvas &canvas, long double x1, long double x2) const
     {
-        const std::int32_t scale = common::strToInt(m_controls.scaleText());
-        canvas.lineTo(scaledPixels(scale, x1) + originColumn, originRow - scaledPixels(scale, x2));
+        const Pixel to = pixel(x1, x2);
+        canvas.moveTo(to.column, to.row);
     }
 
-    // x2 on the line of constraint row r: (b - a1 * x1) / a2, read in column order.
+    void lineTo(common::Canvas &canvas, long double x1, long double x2) const
+    {
+        const Pixel to = pixel(x1, x2);
+        canvas.lineTo(to.column, to.row);
+    }
+
+    // x2 on the line of a constraint row: (b - a1 * x1) / a2, read in column order.
     long double constraintLinePoint(int row, long double x1)
     {
         const long double b = cell(freeTermColumn, row);
@@ -167,10 +172,10 @@ private:
                 common::showMessage(wrongDataMessage);
                 return false;
             }
-            m_slope[std::size_t(row)] = quotient(-cell(xeColumn, row), cell(xiColumn, row));
-            m_intercept[std::size_t(row)] = quotient(cell(freeTermColumn, row), cell(xiColumn, row));
+            Slope[std::size_t(row)] = quotient(-cell(xeColumn, row), cell(xiColumn, row));
+            Intercept[std::size_t(row)] = quotient(cell(freeTermColumn, row), cell(xiColumn, row));
             // With a negative Xi coefficient the row holds x2 at or above its line.
-            m_boundsFromBelow[std::size_t(row)] = cell(xiColumn, row) < 0;
+            BoundsFromBelow[std::size_t(row)] = cell(xiColumn, row) < 0;
         }
         return true;
     }
@@ -178,29 +183,29 @@ private:
     // False after the message about parallel rows, which ends the drawing.
     bool searchVertices()
     {
-        tryVertex(0, 0);
+        TryVertex(0, 0);
         const int lastRow = height();
         for (int row = firstConstraintRow; row <= lastRow; ++row) {
-            const long double slope = m_slope[std::size_t(row)];
-            const long double intercept = m_intercept[std::size_t(row)];
-            tryVertex(0, intercept);
+            const long double slope = Slope[std::size_t(row)];
+            const long double intercept = Intercept[std::size_t(row)];
+            TryVertex(0, intercept);
             if (slope != 0)
-                tryVertex(quotient(-intercept, slope), 0);
+                TryVertex(quotient(-intercept, slope), 0);
             const int lastOther = height();
             for (int other = row + 1; other <= lastOther; ++other) {
-                const long double otherSlope = m_slope[std::size_t(other)];
+                const long double otherSlope = Slope[std::size_t(other)];
                 if (otherSlope == slope) {
                     common::showMessage(wrongDataMessage);
                     return false;
                 }
-                const long double x1 = quotient(m_intercept[std::size_t(other)] - intercept, slope - otherSlope);
-                tryVertex(x1, finite(finite(slope * x1) + intercept));
+                const long double x1 = quotient(Intercept[std::size_t(other)] - intercept, slope - otherSlope);
+                TryVertex(x1, finite(finite(slope * x1) + intercept));
             }
         }
         return true;
     }
 
-    void tryVertex(long double x1, long double x2)
+    void TryVertex(long double x1, long double x2)
     {
         if (!feasible(x1, x2)) {
             record({x1, x2, false, 0});
@@ -209,19 +214,23 @@ private:
         const long double w0 = cell(freeTermColumn, objectiveRow);
         const long double w1 = cell(xeColumn, objectiveRow);
         const long double w2 = cell(xiColumn, objectiveRow);
-        const long double value = finite(w0 - finite(finite(w2 * x2) + finite(w1 * x1)));
-        record({x1, x2, true, value});
+        const long double w = finite(w0 - finite(finite(w2 * x2) + finite(w1 * x1)));
+        record({x1, x2, true, w});
         // Of equal values the vertex found first stays.
-        if (!m_best || value > m_best->value)
-            m_best = Vertex{x1, x2, value};
+        if (!BestFound || w > BestW) {
+            BestFound = true;
+            BestW = w;
+            BestX1 = x1;
+            BestX2 = x2;
+        }
     }
 
     // A point on a line or on an axis passes.
     bool feasible(long double x1, long double x2)
     {
         for (int row = firstConstraintRow; row <= height(); ++row) {
-            const long double bound = finite(finite(m_slope[std::size_t(row)] * x1) + m_intercept[std::size_t(row)]);
-            const bool outside = m_boundsFromBelow[std::size_t(row)] ? bound > x2 : bound < x2;
+            const long double bound = finite(finite(Slope[std::size_t(row)] * x1) + Intercept[std::size_t(row)]);
+            const bool outside = BoundsFromBelow[std::size_t(row)] ? bound > x2 : bound < x2;
             if (outside || x2 < 0 || x1 < 0)
                 return false;
         }
@@ -240,12 +249,8 @@ private:
         canvas.pen.color = common::clGreen;
         canvas.fontColor = common::clWindowText();
         canvas.brushColor = common::clWhite;
-        const std::int32_t firstScale = common::strToInt(m_controls.scaleText());
-        canvas.textOut(scaledPixels(firstScale, m_best->x1) + originColumn, abscissaTextRow,
-                       QString::fromStdString(common::floatToStr(m_best->x1)));
-        const std::int32_t secondScale = common::strToInt(m_controls.scaleText());
-        canvas.textOut(ordinateTextColumn, originRow - scaledPixels(secondScale, m_best->x2),
-                       QString::fromStdString(common::floatToStr(m_best->x2)));
+        canvas.textOut(pixel(BestX1, 0).column, abscissaTextRow, QString::fromStdString(common::floatToStr(BestX1)));
+        canvas.textOut(ordinateTextColumn, pixel(0, BestX2).row, QString::fromStdString(common::floatToStr(BestX2)));
     }
 
     // The level line of W through the best vertex: (-w1 * x) / w2 above it at x units to its right.
@@ -260,12 +265,12 @@ private:
     {
         long double x = objectiveStart;
         const long double startY = objectiveLinePoint(x);
-        moveTo(canvas, finite(m_best->x1 + x), finite(m_best->x2 + startY));
+        moveTo(canvas, finite(BestX1 + x), finite(BestX2 + startY));
         while (x <= objectiveEnd) {
             const long double y = objectiveLinePoint(x);
             if (y < objectiveMargin)
                 return;
-            lineTo(canvas, finite(m_best->x1 + x), finite(m_best->x2 + y));
+            lineTo(canvas, finite(BestX1 + x), finite(BestX2 + y));
             x += 1;
         }
     }
@@ -273,10 +278,14 @@ private:
     const GraphControls &m_controls;
     std::vector<VertexCandidate> *m_candidates;
     std::array<std::array<ConvertedCell, xiColumn + 1>, maxTableHeight + 1> m_cells{};
-    PerRow m_slope{};
-    PerRow m_intercept{};
-    std::array<bool, maxTableHeight + 1> m_boundsFromBelow{};
-    std::optional<Vertex> m_best;
+    PerRow Slope{};
+    PerRow Intercept{};
+    std::array<bool, maxTableHeight + 1> BoundsFromBelow{};
+    // The best vertex starts as none: the origin is tried like every other candidate.
+    bool BestFound = false;
+    long double BestW = 0;
+    long double BestX1 = 0;
+    long double BestX2 = 0;
 };
 
 } // namespace
