@@ -4,6 +4,7 @@
 #include "common/dialogs.h"
 #include "common/errors.h"
 #include "common/numeric_text.h"
+#include "support/separator_scope.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +209,15 @@ TEST_F(GraphTest, PixelPositionsRoundHalvesToTheEvenNeighbour)
     EXPECT_EQ(at(7), Pixel(47, 960)) << "x2 = -0.5";
     EXPECT_EQ(at(9), Pixel(49, 962)) << "x2 = -1.5";
     EXPECT_EQ(caption, "W=12.6666666666667");
+}
+
+TEST_F(GraphTest, RealTextsUseTheLocaleSeparator)
+{
+    const testsupport::SeparatorScope comma(",");
+    setTable({{"0", "-3", "-2"}, {"6,0", "1", "2"}, {"8", "2", "1"}});
+    draw();
+    EXPECT_EQ(texts(), (std::vector<Text>{{{73, 970}, "3,33333333333333"}, {{30, 947}, "1,33333333333333"}}));
+    EXPECT_EQ(caption, "W=12,6666666666667");
 }
 
 TEST_F(GraphTest, Variant1)
