@@ -31,44 +31,44 @@ std::int64_t stageWorkingNumbers(std::int64_t ladderTop, std::span<const std::in
 {
     const std::int64_t capacities = reachableCapacities(ladderTop, commonUnit(weights));
     const std::int64_t laterStages = std::max<std::int64_t>(std::ssize(weights) - 1, 0);
-    // Two value arrays and the chosen counts of each later stage, plus a running maximum (a
-    // 64-bit key and a position) per residue class.
+    // Two value arrays, the chosen counts of each later stage, and per residue class a 64-bit key
+    // and a position.
     return capacities * (2 + laterStages) + capacities * 3;
 }
 
 std::optional<int> runStages(LoadingTable &table, std::span<const std::int32_t> weights,
                              std::span<const std::int32_t> values)
 {
-    const int stages = int(values.size());
-    table.setStagesRun(0);
+    const std::size_t stages = values.size();
     if (stages == 0)
         return std::nullopt;
 
-    const std::int32_t unit = commonUnit(weights.first(std::size_t(stages)));
-    const std::size_t capacities = std::size_t(reachableCapacities(table.capacity(table.ladderRows() - 1), unit));
-    std::vector<std::int32_t> units(values.size());
-    for (int t = 0; t < stages; ++t)
-        units[std::size_t(t)] = weights[std::size_t(t)] / unit;
+    StageChoices choices;
+    choices.unit = commonUnit(weights.first(stages));
+    for (std::size_t t = 0; t < stages; ++t)
+        choices.unitWeights.push_back(weights[t] / choices.unit);
+    const std::size_t capacities =
+        std::size_t(reachableCapacities(table.capacity(table.ladderRows() - 1), choices.unit));
 
     std::vector<std::int32_t> best(capacities);
+    const std::size_t firstWeight = std::size_t(choices.unitWeights[0]);
     for (std::size_t x = 0; x < capacities; ++x) {
-        const std::int64_t total = std::int64_t(x / std::size_t(units[0])) * values[0];
+        const std::int64_t total = std::int64_t(x / firstWeight) * values[0];
         if (total > int32Max)
             return 1;
         best[x] = std::int32_t(total);
     }
+    choices.ownCounts.emplace_back();
 
-    // F_t(ρ + i·w) = i·v + max over i' ≤ i of (F_{t-1}(ρ + i'·w) − i'·v), k = i − i'. A running
+    // F_t(ρ + i·w) = i·v + max over i' ≤ i of (F_{t-1}(ρ + i'·w) − i'·v), with k = i − i'. A running
     // maximum per residue class ρ that a later i' takes over on equal keys keeps the smallest k.
     std::vector<std::int32_t> previous(capacities);
-    std::vector<std::vector<std::int32_t>> chosen(values.size());
-    for (int t = 1; t < stages; ++t) {
+    for (std::size_t t = 1; t < stages; ++t) {
         std::swap(previous, best);
-        std::vector<std::int32_t> &counts = chosen[std::size_t(t)];
-        counts.resize(capacities);
-        const std::int32_t w = units[std::size_t(t)];
-        const std::int64_t v = values[std::size_t(t)];
-        const std::size_t residues = std::min(std::size_t(w), capacities);
+        auto ownCounts = std::make_unique_for_overwrite<std::int32_t[]>(capacities);
+        const std::size_t w = std::size_t(choices.unitWeights[t]);
+        const std::int64_t v = values[t];
+        const std::size_t residues = std::min(w, capacities);
         std::vector<std::int64_t> bestKey(residues);
         std::vector<std::int32_t> bestStart(residues);
         std::size_t residue = 0;
@@ -81,27 +81,26 @@ std::optional<int> runStages(LoadingTable &table, std::span<const std::int32_t> 
             }
             const std::int64_t total = bestKey[residue] + i * v;
             if (total > int32Max)
-                return t + 1;
+                return int(t) + 1;
             best[x] = std::int32_t(total);
-            counts[x] = std::int32_t(i - bestStart[residue]);
-            if (++residue == std::size_t(w)) {
+            ownCounts[x] = std::int32_t(i - bestStart[residue]);
+            if (++residue == w) {
                 residue = 0;
                 ++i;
             }
         }
+        choices.ownCounts.push_back(std::move(ownCounts));
     }
 
-    for (int row = 0; row < table.ladderRows(); ++row) {
-        std::size_t x = std::size_t(table.capacity(row) / unit);
-        table.setValue(row, best[x]);
-        for (int t = stages - 1; t >= 1; --t) {
-            const std::int32_t k = chosen[std::size_t(t)][x];
-            table.setCount(row, t, k);
-            x -= std::size_t(k) * std::size_t(units[std::size_t(t)]);
-        }
-        table.setCount(row, 0, std::int32_t(x / std::size_t(units[0])));
+    std::vector<std::int32_t> ladderValues;
+    if (table.ladderStep() == choices.unit) {
+        best.resize(std::size_t(table.ladderRows()));
+        ladderValues = std::move(best);
+    } else {
+        for (int row = 0; row < table.ladderRows(); ++row)
+            ladderValues.push_back(best[std::size_t(table.capacity(row) / choices.unit)]);
     }
-    table.setStagesRun(stages);
+    table.setResult(std::move(ladderValues), std::move(choices));
     return std::nullopt;
 }
 

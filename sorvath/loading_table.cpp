@@ -14,19 +14,26 @@ LoadingTable::LoadingTable(std::int32_t ladderStep, int ladderRows, std::vector<
     : m_ladderStep(ladderStep)
     , m_ladderRows(ladderRows)
     , m_typeNames(std::move(typeNames))
-    , m_values(std::size_t(ladderRows), 0)
-    , m_counts(std::size_t(ladderRows) * m_typeNames.size(), 0)
 {
+}
+
+void LoadingTable::setResult(std::vector<std::int32_t> ladderValues, StageChoices choices)
+{
+    m_values = std::move(ladderValues);
+    m_choices = std::move(choices);
 }
 
 std::int32_t LoadingTable::count(int ladderRow, int type) const
 {
-    return m_counts[std::size_t(ladderRow) * m_typeNames.size() + std::size_t(type)];
-}
-
-void LoadingTable::setCount(int ladderRow, int type, std::int32_t count)
-{
-    m_counts[std::size_t(ladderRow) * m_typeNames.size() + std::size_t(type)] = count;
+    if (type >= stagesRun())
+        return 0;
+    const std::vector<std::int32_t> &weights = m_choices.unitWeights;
+    std::int64_t left = capacity(ladderRow) / m_choices.unit;
+    for (int stage = stagesRun() - 1; stage > type; --stage)
+        left -= std::int64_t(m_choices.ownCounts[std::size_t(stage)][left]) * weights[std::size_t(stage)];
+    if (type == 0)
+        return std::int32_t(left / weights[0]);
+    return m_choices.ownCounts[std::size_t(type)][left];
 }
 
 std::string LoadingTable::cellText(int col, int row) const

@@ -1,14 +1,26 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace sorvath {
 
-// What one run writes into the result table, as numbers: the capacity ladder 0, step, 2·step, ...,
-// the type names, and for every ladder capacity the best value and the count of each type.
-// Types whose stage has not run count 0, as the zero fill leaves them.
+// How the stages chose, kept as numbers: capacities are counted in units (the weights' greatest
+// common divisor), and every stage from the second holds, for each capacity, the count of its own
+// type that it took. The earlier types' counts are those of the previous stage at the capacity
+// left over, so a loading is read back from the last stage down.
+struct StageChoices {
+    std::int32_t unit = 1;
+    std::vector<std::int32_t> unitWeights; // each run stage's weight in units
+    // By stage from 0; the first stage keeps none, its count being the capacity over its weight.
+    std::vector<std::unique_ptr<std::int32_t[]>> ownCounts;
+};
+
+// What one run writes into the result table: the capacity ladder 0, step, 2·step, ..., the type
+// names, and for every ladder capacity the best value and the count of each type. Types whose
+// stage has not run count 0, as the zero fill leaves them.
 class LoadingTable {
 public:
     LoadingTable(std::int32_t ladderStep, int ladderRows, std::vector<std::string> typeNames);
@@ -22,28 +34,25 @@ public:
     int rowCount() const { return m_ladderRows + 1; }
 
     std::int64_t capacity(int ladderRow) const { return std::int64_t(ladderRow) * m_ladderStep; }
-    std::int32_t value(int ladderRow) const { return m_values[std::size_t(ladderRow)]; }
+    std::int32_t value(int ladderRow) const { return m_values.empty() ? 0 : m_values[std::size_t(ladderRow)]; }
     std::int32_t count(int ladderRow, int type) const;
     const std::string &typeName(int type) const { return m_typeNames[std::size_t(type)]; }
 
-    int stagesRun() const { return m_stagesRun; }
-    bool complete() const { return m_stagesRun == typeCount(); }
+    int stagesRun() const { return int(m_choices.unitWeights.size()); }
+    bool complete() const { return stagesRun() == typeCount(); }
 
     // Cell (col, row) of the result table, col < columnCount() and row < rowCount().
     std::string cellText(int col, int row) const;
 
-    // The solver's writing side.
-    void setValue(int ladderRow, std::int32_t value) { m_values[std::size_t(ladderRow)] = value; }
-    void setCount(int ladderRow, int type, std::int32_t count);
-    void setStagesRun(int stages) { m_stagesRun = stages; }
+    // The stages' result: the best value of every ladder row and how it was loaded.
+    void setResult(std::vector<std::int32_t> ladderValues, StageChoices choices);
 
 private:
     std::int32_t m_ladderStep;
     int m_ladderRows;
     std::vector<std::string> m_typeNames;
-    std::vector<std::int32_t> m_values;
-    std::vector<std::int32_t> m_counts; // row-major: ladder row, then type
-    int m_stagesRun = 0;
+    std::vector<std::int32_t> m_values; // empty until a stage has run
+    StageChoices m_choices;
 };
 
 } // namespace sorvath

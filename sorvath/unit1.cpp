@@ -256,13 +256,12 @@ void TForm1::Button3Click()
         return;
     }
     Series1->clear();
-    if (outcome.columnCount) {
-        m_results->setColumnCount(*outcome.columnCount);
-        m_previousStage->setColumnCount(*outcome.columnCount);
-    }
     if (outcome.table) {
         m_results->show(outcome.table);
         m_previousStage->show(outcome.table);
+    } else if (outcome.columnCount) {
+        m_results->setColumnCount(*outcome.columnCount);
+        m_previousStage->setColumnCount(*outcome.columnCount);
     }
     if (outcome.error)
         std::rethrow_exception(outcome.error);
