@@ -192,6 +192,20 @@ TEST_F(QuimbryForms, ComputingDrawsTheSelectedStepOfTheNewMatrix)
     EXPECT_EQ(redraws, 1);
 }
 
+// With no item named the step is 0, which prob does not hold: the step drawn last is drawn anew.
+TEST_F(QuimbryForms, ComputingWithNoItemNamedRedrawsTheStepDrawnLast)
+{
+    type("x");
+    for (int col = 1; col <= 4; ++col)
+        dan().setCell(col, 1, col == 4 ? "1" : "0");
+    redraws = 0;
+    click("Ras");
+    EXPECT_EQ(bars(), (Texts{"0", "0", "0", "1"}));
+    EXPECT_EQ(shag().currentText(), "x");
+    EXPECT_EQ(shag().currentIndex(), -1);
+    EXPECT_EQ(redraws, 1);
+}
+
 TEST_F(QuimbryForms, AFailedReadingChangesNothingTheUserSees)
 {
     pick(2);
