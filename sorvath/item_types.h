@@ -8,8 +8,8 @@
 // The input table: one data row per item type, with its name, weight and value.
 namespace sorvath {
 
-// Beyond this many types the grids would take minutes to lay out their columns.
-inline constexpr int maxTypeCount = 10000;
+// Beyond this many types the pie alone takes seconds to lay its legend out.
+inline constexpr int maxTypeCount = 1000;
 
 // Sizes the table to the header row and typeCount data rows, writes the column headers and
 // numbers the data rows. A count below 1 leaves the header row alone. Cell text outlives the

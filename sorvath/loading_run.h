@@ -34,8 +34,8 @@ struct RunOutcome {
 
 RunOutcome runLoading(const RunInput &input);
 
-// The numbers a run may hold at once (32-bit each): about 400 MB. Beyond it a run is refused
+// The numbers a run may hold at once (32-bit each): about 1 GB. Beyond it a run is refused
 // before anything is allocated.
-inline constexpr std::int64_t runNumberBudget = 100'000'000;
+inline constexpr std::int64_t runNumberBudget = 250'000'000;
 
 } // namespace sorvath

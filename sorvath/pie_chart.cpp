@@ -56,17 +56,20 @@ void PieChartView::mouseMoveEvent(QMouseEvent *event)
 void showTopRow(QPieSeries &series, const LoadingTable &table)
 {
     const int top = table.ladderRows() - 1;
+    QList<QPieSlice *> slices;
     for (int type = 0; type < table.typeCount(); ++type) {
-        QPieSlice *slice = series.append(QString::fromStdString(table.typeName(type)), table.count(top, type));
+        auto *slice = new QPieSlice(QString::fromStdString(table.typeName(type)), table.count(top, type));
         slice->setLabelVisible(true);
+        slices.append(slice);
     }
-    const QList<QPieSlice *> slices = series.slices();
     const auto largest = std::max_element(slices.begin(), slices.end(),
                                           [](QPieSlice *a, QPieSlice *b) { return a->value() < b->value(); });
     if (largest != slices.end()) {
         (*largest)->setExploded(true);
         (*largest)->setExplodeDistanceFactor(explodedShare);
     }
+    // All at once: the chart lays its slices and legend out again after each append.
+    series.append(slices);
 }
 
 int pieRotation(const QPieSeries &series)

@@ -189,7 +189,7 @@ TEST_F(SorvathForm, AcceptRefusesMoreTypesThanTheGridsCanLayOut)
     edit2->setText("2147483647");
     common::ScopedBoxRecorder boxes;
     button1->click();
-    EXPECT_EQ(boxes.texts(), std::vector<QString>{"Слишком много типов: не более 10000."});
+    EXPECT_EQ(boxes.texts(), std::vector<QString>{"Слишком много типов: не более 1000."});
     EXPECT_TRUE(grid1->isEnabled());
     EXPECT_EQ(grid1->cells().rowCount(), 4);
     EXPECT_EQ(cell(grid1, 1, 0), "");

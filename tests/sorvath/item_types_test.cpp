@@ -56,7 +56,7 @@ TEST(ItemTypes, TooManyTypesAreRefusedWithNothingChanged)
     CellStore untouched(4, 4);
     for (int count : {sorvath::maxTypeCount + 1, 2147483647}) {
         SCOPED_TRACE(count);
-        EXPECT_EQ(sorvath::sizeTypeTable(untouched, count), "Слишком много типов: не более 10000.");
+        EXPECT_EQ(sorvath::sizeTypeTable(untouched, count), "Слишком много типов: не более 1000.");
         EXPECT_EQ(untouched.rowCount(), 4);
         EXPECT_EQ(untouched.cell(1, 0), "");
     }
