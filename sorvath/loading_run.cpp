@@ -16,8 +16,9 @@ namespace {
 // The step the ladder starts from before any weight lowers it.
 constexpr std::int32_t initialLadderStep = 40000000;
 
-// Each shown ladder row also costs the two grids' views a header section or so.
-constexpr std::int64_t numbersPerViewRow = 8;
+// Each ladder row holds its best value and costs the two grids' views a header section each,
+// about as much as eight more numbers.
+constexpr std::int64_t numbersPerLadderRow = 9;
 
 constexpr int nameColumn = 1;
 constexpr int weightColumn = 2;
@@ -30,9 +31,8 @@ std::string format(const char *text, auto... numbers)
     return message.toStdString();
 }
 
-class Refusal {
-public:
-    explicit Refusal(std::string message) : message(std::move(message)) {}
+// Ends reading with a message for the user instead of an error.
+struct Refusal {
     std::string message;
 };
 
@@ -41,12 +41,12 @@ void readInto(RunOutcome &outcome, const RunInput &input)
     const int typeCount = common::strToInt(input.typeCountText);
     const int typeRows = input.types.rowCount() - 1;
     if (typeCount < 1)
-        throw Refusal("Количество типов должно быть не меньше 1.");
+        throw Refusal{"Количество типов должно быть не меньше 1."};
     // The ladder, the columns and the pie would follow one count and the stages the other.
     if (typeCount != typeRows)
-        throw Refusal(format("Количество типов (%1) не совпадает с числом строк входной таблицы (%2). "
+        throw Refusal{format("Количество типов (%1) не совпадает с числом строк входной таблицы (%2). "
                              "Нажмите \"Принять\".",
-                             typeCount, typeRows));
+                             typeCount, typeRows)};
     outcome.columnCount = typeCount + 2;
 
     std::vector<std::int32_t> weights;
@@ -58,20 +58,20 @@ void readInto(RunOutcome &outcome, const RunInput &input)
     for (int t = 1; t <= typeCount; ++t) {
         // An item that frees capacity could be taken without end.
         if (weights[std::size_t(t - 1)] < 0)
-            throw Refusal(format("Вес типа %1 не может быть отрицательным.", t));
+            throw Refusal{format("Вес типа %1 не может быть отрицательным.", t)};
     }
 
     const std::int32_t capacity = common::strToInt(input.capacityText);
     const std::int64_t ladderRows = common::truncToInt(common::divide(capacity, ladderStep)) + 1;
     if (capacity < 0)
-        throw Refusal("Грузоподъемность не может быть отрицательной.");
+        throw Refusal{"Грузоподъемность не может быть отрицательной."};
 
     const std::int64_t ladderTop = (ladderRows - 1) * ladderStep;
     const std::int64_t numbers =
-        ladderRows * (typeCount + 1 + numbersPerViewRow) + stageWorkingNumbers(ladderTop, weights);
+        ladderRows * numbersPerLadderRow + stageWorkingNumbers(ladderTop, weights);
     if (numbers > runNumberBudget)
-        throw Refusal("Задача слишком велика для памяти компьютера. "
-                      "Уменьшите грузоподъемность или количество типов.");
+        throw Refusal{"Задача слишком велика для памяти компьютера. "
+                      "Уменьшите грузоподъемность или количество типов."};
 
     std::vector<std::string> names;
     for (int t = 1; t <= typeCount; ++t)
@@ -93,13 +93,13 @@ void readInto(RunOutcome &outcome, const RunInput &input)
         // The first stage takes as many items as fit, which is best only for values of 0 or more.
         if (values.back() < 0) {
             values.pop_back();
-            valueRefusal.emplace(format("Ценность типа %1 не может быть отрицательной.", t));
+            valueRefusal = Refusal{format("Ценность типа %1 не может быть отрицательной.", t)};
         }
     }
     if (const std::optional<int> stage = runStages(*table, weights, values))
-        throw Refusal(format("Ценность загрузки превышает 2147483647 (тип %1). "
+        throw Refusal{format("Ценность загрузки превышает 2147483647 (тип %1). "
                              "Уменьшите ценности или грузоподъемность.",
-                             *stage));
+                             *stage)};
     if (valueRefusal)
         throw *valueRefusal;
     outcome.table = std::move(table);
