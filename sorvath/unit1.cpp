@@ -151,6 +151,8 @@ void TForm1::createControls()
     Button1 = addButton(panel, "Button1", "Принять", {8, 184, 75, 25});
     Button2 = addButton(panel, "Button2", "Тест...", {8, 240, 75, 25});
 
+    // After each stage the previous-stage table takes a copy of the result table's data, so
+    // whether a run ends or stops at a value both hold the same numbers: one table feeds both.
     m_previousStage = new LoadingTableModel(LoadingTableModel::Cells::DataOnly);
     StringGrid3 = new common::StringGrid(m_previousStage, panel);
     m_previousStage->setParent(StringGrid3);
