@@ -161,6 +161,7 @@ void StringGrid::paintCorner(QWidget *corner)
     option.initFrom(corner);
     // The corner button is disabled so that it selects nothing; its text follows the grid's state.
     option.state.setFlag(QStyle::State_Enabled, isEnabled());
+    option.palette.setCurrentColorGroup(isEnabled() ? QPalette::Active : QPalette::Disabled);
     option.rect = corner->rect();
     option.text = m_model->cellText(0, 0);
     option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
