@@ -7,6 +7,7 @@
 #include "mellorin/unit3.h"
 
 #include "common/colors.h"
+#include "common/controls.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/guard.h"
@@ -59,14 +60,12 @@ TForm1::TForm1(QWidget *parent)
     StringGrid2 = createGrid(QStringLiteral("StringGrid2"), 16, 152, client);
     StringGrid1 = createGrid(QStringLiteral("StringGrid1"), 16, 8, client);
 
-    Label1 = new QLabel(QStringLiteral("Максимальный поток в сети:"), client);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(80, 296, 176, 13);
-    Label1->setFont(common::sansFont(11, common::FontStyle::Bold));
+    // The label keeps its fixed size rather than its text's.
+    Label1 = common::makeLabel(client, "Label1", QStringLiteral("Максимальный поток в сети:"), {80, 296},
+                               common::sansFont(11, common::FontStyle::Bold));
+    Label1->resize(176, 13);
 
-    Edit1 = new QLineEdit(client);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(272, 296, 57, 21);
+    Edit1 = common::makeEdit(client, "Edit1", QString(), {272, 296, 57, 21});
     QPalette redOnSilver = Edit1->palette();
     redOnSilver.setColor(QPalette::Text, common::clRed);
     redOnSilver.setColor(QPalette::Base, common::clSilver);

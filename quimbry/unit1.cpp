@@ -1,6 +1,7 @@
 #include "quimbry/unit1.h"
 
 #include "common/colors.h"
+#include "common/controls.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/guard.h"
@@ -27,15 +28,6 @@
 
 namespace quimbry {
 namespace {
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int left, int top)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
 
 GroupBox *makeGroupBox(QWidget *parent, const char *name, const QString &caption, const QRect &place)
 {
@@ -75,10 +67,10 @@ TForm1::TForm1(QWidget *parent)
 void TForm1::buildMatrixBox(QWidget *client)
 {
     GroupBox *box = makeGroupBox(client, "GroupBox3", "Матрица переходных вероятностей", {0, 0, 305, 241});
-    makeLabel(box, "Label2", "S1 - цель невредима", 8, 16);
-    makeLabel(box, "Label3", "S2 - незначительные повреждения", 8, 34);
-    makeLabel(box, "Label4", "S3 - существенные разрушения", 8, 53);
-    makeLabel(box, "Label5", "S4 - цель уничтожена", 8, 72);
+    common::makeLabel(box, "Label2", "S1 - цель невредима", {8, 16});
+    common::makeLabel(box, "Label3", "S2 - незначительные повреждения", {8, 34});
+    common::makeLabel(box, "Label4", "S3 - существенные разрушения", {8, 53});
+    common::makeLabel(box, "Label5", "S4 - цель уничтожена", {8, 72});
 
     dan = new common::StringGrid(5, 5, box);
     dan->setObjectName("dan");
@@ -93,7 +85,7 @@ void TForm1::buildMatrixBox(QWidget *client)
 void TForm1::buildStepBox(QWidget *client)
 {
     GroupBox *box = makeGroupBox(client, "GroupBox1", "Текущий шаг", {0, 248, 305, 89});
-    makeLabel(box, "Label1", "Номер текущего шага", 16, 24);
+    common::makeLabel(box, "Label1", "Номер текущего шага", {16, 24});
 
     Shag = new QComboBox(box);
     Shag->setObjectName("Shag");

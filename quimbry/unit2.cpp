@@ -1,6 +1,7 @@
 #include "quimbry/unit2.h"
 
 #include "common/colors.h"
+#include "common/controls.h"
 #include "common/fonts.h"
 #include "common/guard.h"
 
@@ -11,17 +12,12 @@
 namespace quimbry {
 namespace {
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, const QFont &font, const QRect &place)
+// A label of a fixed width, its text centred in it; with no height given, it keeps its text's.
+QLabel *makeCentredLabel(QWidget *parent, const char *name, const QString &text, const QRect &place, const QFont &font)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->move(place.topLeft());
-    label->adjustSize();
-    if (place.width() > 0) {
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->resize(place.width(), place.height() > 0 ? place.height() : label->height());
-    }
+    QLabel *label = common::makeLabel(parent, name, text, place.topLeft(), font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->resize(place.width(), place.height() > 0 ? place.height() : label->height());
     return label;
 }
 
@@ -48,14 +44,15 @@ TForm2::TForm2(QWidget *parent)
     image->setPixmap(QPixmap(":/quimbry/images/target.png"));
 
     using common::FontStyle;
-    makeLabel(this, "Label2", "Иследование операций", common::sansFont(13), {112, 16, 0, 0});
-    makeLabel(this, "Label1", "Лабораторная работа №6", common::sansFont(13), {104, 40, 0, 0});
-    makeLabel(this, "Label3", "Задача о стрельбе", common::sansFont(24, FontStyle::Bold), {40, 88, 0, 0});
-    makeLabel(this, "Label5", "Сделали", common::sansFont(13, FontStyle::Italic), {120, 120, 0, 0});
-    makeLabel(this, "Label4", "Белозёров А. В., Карпенко Д. С.", common::sansFont(13, FontStyle::Italic),
-              {24, 144, 0, 0});
-    makeLabel(this, "Label6", "студенты группы ПМ-32", common::sansFont(13, FontStyle::Italic), {24, 168, 254, 0});
-    makeLabel(this, "Label7", "Самара 2004", common::sansFont(19, FontStyle::Bold), {16, 208, 153, 33});
+    common::makeLabel(this, "Label2", "Иследование операций", {112, 16}, common::sansFont(13));
+    common::makeLabel(this, "Label1", "Лабораторная работа №6", {104, 40}, common::sansFont(13));
+    common::makeLabel(this, "Label3", "Задача о стрельбе", {40, 88}, common::sansFont(24, FontStyle::Bold));
+    common::makeLabel(this, "Label5", "Сделали", {120, 120}, common::sansFont(13, FontStyle::Italic));
+    common::makeLabel(this, "Label4", "Белозёров А. В., Карпенко Д. С.", {24, 144},
+                      common::sansFont(13, FontStyle::Italic));
+    makeCentredLabel(this, "Label6", "студенты группы ПМ-32", {24, 168, 254, 0},
+                     common::sansFont(13, FontStyle::Italic));
+    makeCentredLabel(this, "Label7", "Самара 2004", {16, 208, 153, 33}, common::sansFont(19, FontStyle::Bold));
 
     auto *close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "Выход", this);
     close->setObjectName("BitBtn1");

@@ -1,7 +1,6 @@
 #include "sorvath/unit1.h"
 
 #include "sorvath/anchored_panel.h"
-#include "sorvath/bevel.h"
 #include "sorvath/item_types.h"
 #include "sorvath/loading_run.h"
 #include "sorvath/loading_table_model.h"
@@ -9,6 +8,7 @@
 #include "sorvath/unit2.h"
 
 #include "common/colors.h"
+#include "common/controls.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/guard.h"
@@ -25,48 +25,12 @@
 namespace sorvath {
 namespace {
 
+using common::Bevel;
+
 const QSize clientSize{786, 524};
 const QPoint formPlace{157, 122};
 // The whole part of (z + 2.5), plus 1, with z = 0.
 constexpr int pieTurnStep = 3;
-
-QLabel *addLabel(QWidget *parent, const char *name, const char *text, QPoint place, const QFont &font,
-                 const QColor &color)
-{
-    auto *label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    label->move(place);
-    label->adjustSize();
-    return label;
-}
-
-QPushButton *addButton(QWidget *parent, const char *name, const char *text, QRect geometry)
-{
-    auto *button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    return button;
-}
-
-QLineEdit *addEdit(QWidget *parent, const char *name, const char *text, QRect geometry)
-{
-    auto *edit = new QLineEdit(QString::fromUtf8(text), parent);
-    edit->setObjectName(name);
-    edit->setGeometry(geometry);
-    return edit;
-}
-
-Bevel *addBevel(QWidget *parent, const char *name, Bevel::Shape shape, Bevel::Style style, QRect geometry)
-{
-    auto *bevel = new Bevel(shape, style, parent);
-    bevel->setObjectName(name);
-    bevel->setGeometry(geometry);
-    return bevel;
-}
 
 QWidget *addPage(QTabWidget *pages, const char *name, const char *caption, QWidget *content)
 {
@@ -137,19 +101,19 @@ void TForm1::createControls()
     QWidget *panel = m_panel;
 
     // Decorations first, so that the controls lie over them.
-    Bevel1 = addBevel(panel, "Bevel1", Bevel::Shape::LeftLine, Bevel::Style::Raised, {192, 8, 50, 511});
-    Bevel2 = addBevel(panel, "Bevel2", Bevel::Shape::TopLine, Bevel::Style::Lowered, {8, 216, 177, 9});
-    Bevel3 = addBevel(panel, "Bevel3", Bevel::Shape::TopLine, Bevel::Style::Raised, {280, 248, 497, 9});
+    Bevel1 = common::makeBevel(panel, "Bevel1", Bevel::Shape::LeftLine, Bevel::Style::Raised, {192, 8, 50, 511});
+    Bevel2 = common::makeBevel(panel, "Bevel2", Bevel::Shape::TopLine, Bevel::Style::Lowered, {8, 216, 177, 9});
+    Bevel3 = common::makeBevel(panel, "Bevel3", Bevel::Shape::TopLine, Bevel::Style::Raised, {280, 248, 497, 9});
 
     const QFont boxLabelFont = common::sansFont(13);
-    Label1 = addLabel(panel, "Label1", "Начальные данные", {8, 16},
-                      common::sansFont(19, common::FontStyle::Underline), common::clOlive);
-    Label2 = addLabel(panel, "Label2", "Грузоподъемность", {8, 64}, boxLabelFont, common::clWhite);
-    Edit1 = addEdit(panel, "Edit1", "5", {8, 88, 177, 21});
-    Label3 = addLabel(panel, "Label3", "Количество типов", {8, 120}, boxLabelFont, common::clWhite);
-    Edit2 = addEdit(panel, "Edit2", "3", {8, 144, 177, 21});
-    Button1 = addButton(panel, "Button1", "Принять", {8, 184, 75, 25});
-    Button2 = addButton(panel, "Button2", "Тест...", {8, 240, 75, 25});
+    Label1 = common::makeLabel(panel, "Label1", "Начальные данные", {8, 16},
+                               common::sansFont(19, common::FontStyle::Underline), common::clOlive);
+    Label2 = common::makeLabel(panel, "Label2", "Грузоподъемность", {8, 64}, boxLabelFont, common::clWhite);
+    Edit1 = common::makeEdit(panel, "Edit1", "5", {8, 88, 177, 21});
+    Label3 = common::makeLabel(panel, "Label3", "Количество типов", {8, 120}, boxLabelFont, common::clWhite);
+    Edit2 = common::makeEdit(panel, "Edit2", "3", {8, 144, 177, 21});
+    Button1 = common::makeButton(panel, "Button1", "Принять", {8, 184, 75, 25});
+    Button2 = common::makeButton(panel, "Button2", "Тест...", {8, 240, 75, 25});
 
     // After each stage the previous-stage table takes a copy of the result table's data, so
     // whether a run ends or stops at a value both hold the same numbers: one table feeds both.
@@ -187,9 +151,10 @@ void TForm1::createControls()
     TabSheet2 = addPage(PageControl1, "TabSheet2", "Выходные данные", StringGrid2);
     PageControl1->setCurrentWidget(TabSheet1);
 
-    Button3 = addButton(panel, "Button3", "Расчет...", {200, 224, 75, 25});
-    Label4 = addLabel(panel, "Label4", "При ошибках см. \"О программе\".", {288, 224},
-                      common::sansFont(13, common::FontStyle::Bold | common::FontStyle::Underline), common::clRed);
+    Button3 = common::makeButton(panel, "Button3", "Расчет...", {200, 224, 75, 25});
+    Label4 = common::makeLabel(panel, "Label4", "При ошибках см. \"О программе\".", {288, 224},
+                               common::sansFont(13, common::FontStyle::Bold | common::FontStyle::Underline),
+                               common::clRed);
 
     Chart1 = new PieChartView(panel);
     Chart1->setObjectName("Chart1");

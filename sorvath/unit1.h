@@ -13,13 +13,13 @@ class QPushButton;
 class QTabWidget;
 
 namespace common {
+class Bevel;
 class StringGrid;
 }
 
 namespace sorvath {
 
 class AnchoredPanel;
-class Bevel;
 class LoadingTableModel;
 class PieChartView;
 class TOKBottomDlg;
@@ -50,7 +50,7 @@ private:
     void setLocked(bool locked);
 
     AnchoredPanel *m_panel;
-    Bevel *Bevel1;
+    common::Bevel *Bevel1;
     QLabel *Label1;
     QLineEdit *Edit1;
     QTabWidget *PageControl1;
@@ -60,7 +60,7 @@ private:
     QLabel *Label3;
     QLineEdit *Edit2;
     QPushButton *Button1;
-    Bevel *Bevel2;
+    common::Bevel *Bevel2;
     QPushButton *Button2;
     PieChartView *Chart1;
     QPushButton *Button3;
@@ -75,7 +75,7 @@ private:
     QAction *N3;
     QAction *N4;
     QAction *N5;
-    Bevel *Bevel3;
+    common::Bevel *Bevel3;
     QLabel *Label4;
     QPointer<TOKBottomDlg> m_aboutDialog;
 };

@@ -1,8 +1,7 @@
 #include "sorvath/unit2.h"
 
-#include "sorvath/bevel.h"
-
 #include "common/colors.h"
+#include "common/controls.h"
 #include "common/fonts.h"
 #include "common/guard.h"
 
@@ -11,18 +10,6 @@
 #include <QPushButton>
 
 namespace sorvath {
-namespace {
-
-QLabel *addLabel(QWidget *parent, const char *name, const char *text, QPoint place)
-{
-    auto *label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(name);
-    label->move(place);
-    label->adjustSize();
-    return label;
-}
-
-} // namespace
 
 TOKBottomDlg::TOKBottomDlg(QWidget *parent)
     : SecondaryForm(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -37,9 +24,7 @@ TOKBottomDlg::TOKBottomDlg(QWidget *parent)
     setPalette(ground);
     setPlacement(common::Placement::ScreenCenter);
 
-    auto *Bevel1 = new Bevel(Bevel::Shape::Frame, Bevel::Style::Lowered, this);
-    Bevel1->setObjectName("Bevel1");
-    Bevel1->setGeometry(8, 8, 297, 161);
+    common::makeBevel(this, "Bevel1", common::Bevel::Shape::Frame, common::Bevel::Style::Lowered, {8, 8, 297, 161});
 
     auto *Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
@@ -47,23 +32,17 @@ TOKBottomDlg::TOKBottomDlg(QWidget *parent)
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(QPixmap(":/sorvath/about.png"));
 
-    addLabel(this, "Label1", "Программа оптимальной загрузки", {88, 24});
-    addLabel(this, "Label2", "пространства", {88, 40});
-    addLabel(this, "Label3", "v:1.00", {168, 40});
-    addLabel(this, "Label4", "Автор: Н. Ю. Ладогин, 2026", {88, 64});
-    QLabel *Label7 = addLabel(this, "Label7", "Ошибки могут быть из за неверных данных", {16, 88});
-    Label7->setFont(common::sansFont(11, common::FontStyle::Bold));
-    QPalette text = Label7->palette();
-    text.setColor(QPalette::WindowText, common::clWindowText());
-    Label7->setPalette(text);
-    Label7->adjustSize();
-    addLabel(this, "Label5", "Целочисленный метод, данные вводить в условных ", {16, 112});
-    addLabel(this, "Label6", "единицах не менее 1.", {16, 128});
-    addLabel(this, "Label8", "Вес хотя бы одного типа должен равнятся \"1\".", {16, 144});
+    common::makeLabel(this, "Label1", "Программа оптимальной загрузки", {88, 24});
+    common::makeLabel(this, "Label2", "пространства", {88, 40});
+    common::makeLabel(this, "Label3", "v:1.00", {168, 40});
+    common::makeLabel(this, "Label4", "Автор: Н. Ю. Ладогин, 2026", {88, 64});
+    common::makeLabel(this, "Label7", "Ошибки могут быть из за неверных данных", {16, 88},
+                      common::sansFont(11, common::FontStyle::Bold), common::clWindowText());
+    common::makeLabel(this, "Label5", "Целочисленный метод, данные вводить в условных ", {16, 112});
+    common::makeLabel(this, "Label6", "единицах не менее 1.", {16, 128});
+    common::makeLabel(this, "Label8", "Вес хотя бы одного типа должен равнятся \"1\".", {16, 144});
 
-    OKBtn = new QPushButton("OK", this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setGeometry(119, 180, 75, 25);
+    OKBtn = common::makeButton(this, "OKBtn", "OK", {119, 180, 75, 25});
     OKBtn->setDefault(true);
     OKBtn->setFocus();
     connect(OKBtn, &QPushButton::clicked, this, common::guarded([this] { OKBtnClick(); }));

@@ -1,9 +1,9 @@
 #include "vantrel/unit1.h"
 
 #include "common/colors.h"
+#include "common/controls.h"
 #include "common/fonts.h"
 #include "common/guard.h"
-#include "vantrel/bevel.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -12,6 +12,8 @@
 
 namespace vantrel {
 namespace {
+
+using common::Bevel;
 
 // The form's client area: painted in the form's colour without handing that colour down to the
 // controls on it, and keeping one control's bottom edge where it stands against its own.
@@ -63,45 +65,6 @@ private:
 };
 
 QFont captionFont() { return common::sansFont(13, common::FontStyle::Bold | common::FontStyle::Underline); }
-
-// A label sizes itself to its text, in its own colour.
-QLabel *makeLabel(QWidget *parent, const char *name, QPoint position, const QString &text, const QFont &font,
-                  const QColor &color)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    label->move(position);
-    label->adjustSize();
-    return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry, const QString &text)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    return button;
-}
-
-QLineEdit *makeEdit(QWidget *parent, const char *name, const QRect &geometry, const QString &text)
-{
-    auto *edit = new QLineEdit(text, parent);
-    edit->setObjectName(name);
-    edit->setGeometry(geometry);
-    return edit;
-}
-
-QWidget *makeBevel(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *bevel = new LeftLineBevel(parent);
-    bevel->setObjectName(name);
-    bevel->setGeometry(geometry);
-    return bevel;
-}
 
 common::StringGrid *makeTable(QWidget *parent, const char *name, int rowCount, const QRect &geometry)
 {
@@ -173,11 +136,11 @@ void TForm1::createInputPanel(QWidget *client)
     // before the bevel, as it did.
     QFont headingFont = common::sansFont(20, common::FontStyle::Bold);
     headingFont.setStretch(94);
-    Label4 = makeLabel(client, "Label4", {0, 16}, "Входные данные:", headingFont, common::clMaroon);
-    Label1 = makeLabel(client, "Label1", {16, 48}, "Введите высоту таблицы ", font(), common::clWindowText());
-    Label2 = makeLabel(client, "Label2", {16, 64}, "не более 30 ячеек", font(), common::clWindowText());
-    Edit3 = makeEdit(client, "Edit3", {16, 80, 121, 21}, "5");
-    Button4 = makeButton(client, "Button4", {16, 112, 75, 25}, "Принять");
+    Label4 = common::makeLabel(client, "Label4", "Входные данные:", {0, 16}, headingFont, common::clMaroon);
+    Label1 = common::makeLabel(client, "Label1", "Введите высоту таблицы ", {16, 48}, font(), common::clWindowText());
+    Label2 = common::makeLabel(client, "Label2", "не более 30 ячеек", {16, 64}, font(), common::clWindowText());
+    Edit3 = common::makeEdit(client, "Edit3", "5", {16, 80, 121, 21});
+    Button4 = common::makeButton(client, "Button4", "Принять", {16, 112, 75, 25});
 
     ComboBox1 = new QComboBox(client);
     ComboBox1->setObjectName("ComboBox1");
@@ -186,11 +149,12 @@ void TForm1::createInputPanel(QWidget *client)
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->addItems({"Поиск максимума", "Поиск минимума"});
 
-    Button2 = makeButton(client, "Button2", {8, 200, 75, 25}, "Краски");
-    Button3 = makeButton(client, "Button3", {96, 200, 75, 25}, "Вар.1");
-    Bevel1 = makeBevel(client, "Bevel1", {176, 0, 9, 423});
+    Button2 = common::makeButton(client, "Button2", "Краски", {8, 200, 75, 25});
+    Button3 = common::makeButton(client, "Button3", "Вар.1", {96, 200, 75, 25});
+    Bevel1 = common::makeBevel(client, "Bevel1", Bevel::Shape::LeftLine, Bevel::Style::Lowered, {176, 0, 9, 423});
 
-    StaticText1 = makeLabel(client, "StaticText1", {216, 24}, "Входная таблица", captionFont(), common::clPurple);
+    StaticText1 =
+        common::makeLabel(client, "StaticText1", "Входная таблица", {216, 24}, captionFont(), common::clPurple);
     StaticText1->resize(131, 20);
 
     StringGrid1 = makeTable(client, "StringGrid1", 6, {184, 48, 185, 321});
@@ -199,7 +163,7 @@ void TForm1::createInputPanel(QWidget *client)
     StringGrid1->setScrollBars(common::GridScrollBars::Vertical);
     StringGrid1->setColor(common::clWhite);
 
-    Button1 = makeButton(client, "Button1", {248, 384, 75, 25}, "Вычислить");
+    Button1 = common::makeButton(client, "Button1", "Вычислить", {248, 384, 75, 25});
 }
 
 void TForm1::createWorkingPage()
@@ -208,11 +172,11 @@ void TForm1::createWorkingPage()
     TabSheet1->setObjectName("TabSheet1");
     PageControl1->addTab(TabSheet1, "Симплексная таблица");
 
-    Label7 = makeLabel(TabSheet1, "Label7", {16, 16}, "Симплексная таблица", captionFont(), common::clPurple);
+    Label7 = common::makeLabel(TabSheet1, "Label7", "Симплексная таблица", {16, 16}, captionFont(), common::clPurple);
     StringGrid2 = makeTable(TabSheet1, "StringGrid2", 5, {8, 40, 185, 281});
     StringGrid2->setOptions(common::GridOption::RangeSelect);
     StringGrid2->setScrollBars(common::GridScrollBars::Both);
-    Label3 = makeLabel(TabSheet1, "Label3", {272, 16}, "Ответ:", captionFont(), common::clMaroon);
+    Label3 = common::makeLabel(TabSheet1, "Label3", "Ответ:", {272, 16}, captionFont(), common::clMaroon);
 
     ListBox1 = new QListWidget(TabSheet1);
     ListBox1->setObjectName("ListBox1");
@@ -220,7 +184,7 @@ void TForm1::createWorkingPage()
     ListBox1->setItemDelegate(new FixedHeightItems(13, ListBox1));
     setListBoxColor(common::clWindow());
 
-    Button5 = makeButton(TabSheet1, "Button5", {264, 328, 75, 25}, "Очистить");
+    Button5 = common::makeButton(TabSheet1, "Button5", "Очистить", {264, 328, 75, 25});
 }
 
 void TForm1::createGraphPage()
@@ -238,10 +202,10 @@ void TForm1::createGraphPage()
     Image1->setAutoSize(true);
     ScrollBox1->setWidget(Image1);
 
-    Label5 = makeLabel(TabSheet2, "Label5", {16, 330}, "Масштаб  1:", captionFont(), common::clNavy);
-    Edit1 = makeEdit(TabSheet2, "Edit1", {104, 328, 33, 21}, "10");
-    Bevel2 = makeBevel(TabSheet2, "Bevel2", {144, 328, 50, 26});
-    Label6 = makeLabel(TabSheet2, "Label6", {160, 330}, "W=", captionFont(), common::clWindowText());
+    Label5 = common::makeLabel(TabSheet2, "Label5", "Масштаб  1:", {16, 330}, captionFont(), common::clNavy);
+    Edit1 = common::makeEdit(TabSheet2, "Edit1", "10", {104, 328, 33, 21});
+    Bevel2 = common::makeBevel(TabSheet2, "Bevel2", Bevel::Shape::LeftLine, Bevel::Style::Lowered, {144, 328, 50, 26});
+    Label6 = common::makeLabel(TabSheet2, "Label6", "W=", {160, 330}, captionFont(), common::clWindowText());
 }
 
 void TForm1::connectHandlers()

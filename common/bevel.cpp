@@ -1,8 +1,8 @@
-#include "sorvath/bevel.h"
+#include "common/bevel.h"
 
 #include <QPainter>
 
-namespace sorvath {
+namespace common {
 
 Bevel::Bevel(Shape shape, Style style, QWidget *parent)
     : QWidget(parent)
@@ -44,4 +44,4 @@ void Bevel::paintEvent(QPaintEvent *)
     }
 }
 
-} // namespace sorvath
+} // namespace common

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace sorvath {
+namespace common {
 
 // An engraved line or frame that only decorates: it takes no input and lies under its siblings.
 class Bevel : public QWidget {
@@ -21,4 +21,4 @@ private:
     Style m_style;
 };
 
-} // namespace sorvath
+} // namespace common
