@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QWidget>
 
 namespace common {
 
@@ -21,6 +22,25 @@ QColor clInactiveCaption()
 QColor clInactiveCaptionText()
 {
     return QGuiApplication::palette().color(QPalette::Inactive, QPalette::WindowText);
+}
+
+void setGroundColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setDataColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, color);
+        palette.setColor(group, QPalette::Text, text);
+    }
+    widget->setPalette(palette);
 }
 
 } // namespace common

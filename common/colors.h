@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+class QWidget;
+
 // The colours the forms name: fixed ones with their exact RGB, system ones from the Qt palette.
 namespace common {
 
@@ -27,5 +29,10 @@ QColor clWindowText();
 QColor clBtnFace();
 QColor clInactiveCaption();
 QColor clInactiveCaptionText();
+
+// A form's or panel's colour: the ground it fills itself with.
+void setGroundColor(QWidget *widget, const QColor &color);
+// A list's or grid's colour: its data area in every state. A locked one still shows its text plainly.
+void setDataColor(QWidget *widget, const QColor &color);
 
 } // namespace common

@@ -54,6 +54,7 @@ void StringGrid::attach()
     setModel(m_model);
     setItemDelegate(new ImmediateCommitDelegate(this));
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone); // a long text is cut at the cell's edge, not shortened
     setCornerButtonEnabled(false);
     for (QHeaderView *header : {horizontalHeader(), verticalHeader()}) {
         header->setHighlightSections(false);
@@ -117,13 +118,7 @@ void StringGrid::setDefaultRowHeight(int height)
 void StringGrid::setColor(const QColor &color)
 {
     m_color = color;
-    QPalette palette = this->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, color);
-        // A locked grid still shows its text plainly.
-        palette.setColor(group, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
-    }
-    setPalette(palette);
+    setDataColor(this, color);
 }
 
 // The fixed row and column follow the model: they may stop being fixed, and columns may come.

@@ -29,10 +29,7 @@ TForm3::TForm3(QWidget *parent)
     setWindowIcon(programIcon());
     setFixedSize(425, 167);
     setPlacement(common::Placement::MainFormCenter);
-    QPalette silver = palette();
-    silver.setColor(QPalette::Window, common::clSilver);
-    setPalette(silver);
-    setAutoFillBackground(true);
+    common::setGroundColor(this, common::clSilver);
     setFont(common::sansFont(11));
 
     Memo1 = new QPlainTextEdit(this);

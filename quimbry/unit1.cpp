@@ -48,9 +48,7 @@ TForm1::TForm1(QWidget *parent)
                    | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(":/quimbry/images/target.png"));
     setFont(common::sansFont(11));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, common::clBtnFace());
-    setPalette(palette);
+    common::setGroundColor(this, common::clBtnFace());
 
     auto *client = new QWidget(this);
     setCentralWidget(client);

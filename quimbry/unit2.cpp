@@ -33,9 +33,7 @@ TForm2::TForm2(QWidget *parent)
     setFixedSize(306, 246);
     setPlacement(common::Placement::ScreenCenter);
     setFont(common::sansFont(11));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, common::clBtnFace());
-    setPalette(palette);
+    common::setGroundColor(this, common::clBtnFace());
 
     auto *image = new QLabel(this);
     image->setObjectName("Image1");

@@ -45,9 +45,7 @@ TForm3::TForm3(QWidget *parent)
     setFixedSize(632, 453);
     setPlacement(common::Placement::ScreenCenter);
     setFont(common::sansFont(11));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, common::clBtnFace());
-    setPalette(palette);
+    common::setGroundColor(this, common::clBtnFace());
 
     auto *chart = new QChart;
     chart->setTitle("Графики состояний в зависимости от номера шага");

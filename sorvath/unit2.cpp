@@ -19,9 +19,7 @@ TOKBottomDlg::TOKBottomDlg(QWidget *parent)
     setWindowTitle(QString::fromUtf8("О программе"));
     setFixedSize(313, 214);
     setFont(common::sansFont(11));
-    QPalette ground = palette();
-    ground.setColor(QPalette::Window, common::clBtnFace());
-    setPalette(ground);
+    common::setGroundColor(this, common::clBtnFace());
     setPlacement(common::Placement::ScreenCenter);
 
     common::makeBevel(this, "Bevel1", common::Bevel::Shape::Frame, common::Bevel::Style::Lowered, {8, 8, 297, 161});

@@ -182,7 +182,7 @@ void TForm1::createWorkingPage()
     ListBox1->setObjectName("ListBox1");
     ListBox1->setGeometry(216, 40, 169, 281);
     ListBox1->setItemDelegate(new FixedHeightItems(13, ListBox1));
-    setListBoxColor(common::clWindow());
+    common::setDataColor(ListBox1, common::clWindow());
 
     Button5 = common::makeButton(TabSheet1, "Button5", "Очистить", {264, 328, 75, 25});
 }

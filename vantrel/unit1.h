@@ -86,7 +86,6 @@ private:
 
     std::string heightText() const;
     void scrollToOrigin();
-    void setListBoxColor(const QColor &color);
 
     TVantrel1 *m_splash = nullptr;
 };

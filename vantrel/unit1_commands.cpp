@@ -63,17 +63,6 @@ void TForm1::scrollToOrigin()
     ScrollBox1->verticalScrollBar()->setValue(1000);
 }
 
-void TForm1::setListBoxColor(const QColor &color)
-{
-    QPalette palette = ListBox1->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, color);
-        // A locked list still shows its lines plainly.
-        palette.setColor(group, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
-    }
-    ListBox1->setPalette(palette);
-}
-
 void TForm1::FormCreat()
 {
     m_splash->showModal();
@@ -84,7 +73,7 @@ void TForm1::N2Click()
 {
     lock(StringGrid1);
     lock(StringGrid2);
-    setListBoxColor(common::clInactiveCaption());
+    common::setDataColor(ListBox1, common::clInactiveCaption());
     ListBox1->setEnabled(false);
 
     QImage canvas(1000, 1000, QImage::Format_RGB32);
@@ -123,7 +112,7 @@ void TForm1::Button1Click()
         for (int row = 0; row <= n; ++row)
             StringGrid2->cells().setCell(col, row, StringGrid1->cells().cell(col, row));
     }
-    setListBoxColor(common::clWhite);
+    common::setDataColor(ListBox1, common::clWhite);
     ListBox1->setEnabled(true);
 
     const SimplexResult result =

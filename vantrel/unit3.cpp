@@ -16,10 +16,7 @@ TVantrel1::TVantrel1(QWidget *parent)
     setFixedSize(472, 392);
     setPlacement(common::Placement::ScreenCenter);
     setFont(common::sansFont(11));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, common::clMaroon);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    common::setGroundColor(this, common::clMaroon);
 
     // The picture is a little taller than the image: its lowest rows are cut off.
     Image1->setObjectName("Image1");
