@@ -3,7 +3,6 @@
 #include "common/cell_store.h"
 #include "common/image_box.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -44,14 +43,3 @@ void drawFullTable(benchmark::State &state)
 BENCHMARK(drawFullTable)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
