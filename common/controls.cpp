@@ -1,5 +1,6 @@
 #include "common/controls.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,9 +50,17 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QPoint
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
 {
-    auto *button = new QPushButton(text, parent);
+    return makeButton(parent, name, QIcon(), text, geometry);
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QIcon &glyph, const QString &text,
+                        const QRect &geometry)
+{
+    auto *button = new QPushButton(glyph, text, parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
+    // Outside a dialog only an auto-default button answers Return.
+    button->setAutoDefault(true);
     return button;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/bevel.h"
 
+class QIcon;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,7 +19,11 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QPoint
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QPoint place, const QFont &font,
                   const QColor &color);
 
+// A button pressed by Return as well as by Space while it has the focus, as users of such forms expect.
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, const QRect &geometry);
+// The same with a glyph beside the caption.
+QPushButton *makeButton(QWidget *parent, const char *name, const QIcon &glyph, const QString &text,
+                        const QRect &geometry);
 QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &text, const QRect &geometry);
 Bevel *makeBevel(QWidget *parent, const char *name, Bevel::Shape shape, Bevel::Style style, const QRect &geometry);
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
@@ -53,6 +54,8 @@ void StringGrid::attach()
 {
     setModel(m_model);
     setItemDelegate(new ImmediateCommitDelegate(this));
+    // Tab and Shift+Tab go to the form's next and previous control; the arrows move between cells.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone); // a long text is cut at the cell's edge, not shortened
     setCornerButtonEnabled(false);
@@ -79,7 +82,8 @@ void StringGrid::setOptions(GridOption options)
     EditTriggers triggers = NoEditTriggers;
     if (options & GridOption::Editing)
         triggers = AnyKeyPressed | DoubleClicked | EditKeyPressed | SelectedClicked;
-    if (options & GridOption::AlwaysShowEditor)
+    m_alwaysShowEditor = options & GridOption::AlwaysShowEditor;
+    if (m_alwaysShowEditor)
         triggers |= CurrentChanged;
     setEditTriggers(triggers);
     setSelectionBehavior(SelectItems);
@@ -148,6 +152,42 @@ bool StringGrid::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QTableView::eventFilter(watched, event);
+}
+
+bool StringGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // Qt holds a click on a selected cell for a double-click interval before it edits, and drops
+    // every key typed meanwhile. The click opens the editor at once, so the next key lands in it.
+    if (trigger == SelectedClicked && (editTriggers() & SelectedClicked) && selectionModel()->isSelected(index))
+        trigger = AllEditTriggers;
+    return QTableView::edit(index, trigger, event);
+}
+
+void StringGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Tab in a cell's editor leaves the grid, as Tab on the grid itself does.
+    if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) {
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+        return;
+    }
+    QTableView::closeEditor(editor, hint);
+    showEditorIfAlwaysShown();
+}
+
+void StringGrid::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    // A click places the editor itself, on the cell it makes current; a closing editor hands the
+    // focus back for a moment, and closeEditor decides then.
+    if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::OtherFocusReason)
+        showEditorIfAlwaysShown();
+}
+
+void StringGrid::showEditorIfAlwaysShown()
+{
+    if (m_alwaysShowEditor && hasFocus() && state() != EditingState && currentIndex().isValid())
+        edit(currentIndex(), CurrentChanged, nullptr);
 }
 
 void StringGrid::paintCorner(QWidget *corner)

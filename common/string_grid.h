@@ -51,11 +51,15 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     void attach();
     void applyLayout();
     void paintCorner(QWidget *corner);
+    void showEditorIfAlwaysShown();
 
     std::unique_ptr<CellStore> m_store;
     std::unique_ptr<CellStoreModel> m_storeModel;
@@ -64,6 +68,7 @@ private:
     int m_defaultRowHeight = 24;
     std::map<int, int> m_colWidths; // grid column -> width, where it differs from the default
     QColor m_color;
+    bool m_alwaysShowEditor = false;
 };
 
 } // namespace common

@@ -158,9 +158,8 @@ void TForm1::buildButtons(QWidget *client)
         {"Exit", "Выход", "Выход", QStyle::SP_DialogCloseButton, 520, &TForm1::ExitClick},
     };
     for (const ButtonLayout &layout : buttons) {
-        auto *button = new QPushButton(style()->standardIcon(layout.glyph), layout.caption, panel);
-        button->setObjectName(layout.name);
-        button->setGeometry(layout.left, 6, 89, 33);
+        QPushButton *button = common::makeButton(panel, layout.name, style()->standardIcon(layout.glyph),
+                                                 layout.caption, {layout.left, 6, 89, 33});
         button->setToolTip(layout.hint);
         connect(button, &QPushButton::clicked, this, common::guarded([this, handler = layout.handler] {
             (this->*handler)();

@@ -52,9 +52,8 @@ TForm2::TForm2(QWidget *parent)
                      common::sansFont(13, FontStyle::Italic));
     makeCentredLabel(this, "Label7", "Самара 2004", {16, 208, 153, 33}, common::sansFont(19, FontStyle::Bold));
 
-    auto *close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "Выход", this);
-    close->setObjectName("BitBtn1");
-    close->setGeometry(184, 208, 97, 33);
+    QPushButton *close = common::makeButton(this, "BitBtn1", style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                            "Выход", {184, 208, 97, 33});
     close->setToolTip("Выход");
     connect(close, &QPushButton::clicked, this, common::guarded([this] { BitBtn1Click(); }));
 }

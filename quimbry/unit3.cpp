@@ -1,6 +1,7 @@
 #include "quimbry/unit3.h"
 
 #include "common/colors.h"
+#include "common/controls.h"
 #include "common/fonts.h"
 #include "common/guard.h"
 
@@ -85,9 +86,8 @@ TForm3::TForm3(QWidget *parent)
     graf->setRenderHint(QPainter::Antialiasing);
     graf->setToolTip("Графики");
 
-    auto *close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "Выход", this);
-    close->setObjectName("BitBtn1");
-    close->setGeometry(520, 416, 97, 33);
+    QPushButton *close = common::makeButton(this, "BitBtn1", style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                            "Выход", {520, 416, 97, 33});
     close->setToolTip("Выход");
     connect(close, &QPushButton::clicked, this, common::guarded([this] { BitBtn1Click(); }));
 }

@@ -1,6 +1,7 @@
 #include "vantrel/unit3.h"
 
 #include "common/colors.h"
+#include "common/controls.h"
 #include "common/fonts.h"
 #include "common/guard.h"
 
@@ -9,7 +10,8 @@ namespace vantrel {
 TVantrel1::TVantrel1(QWidget *parent)
     : common::SecondaryForm(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , Image1(new common::ImageBox(this))
-    , BitBtn1(new QPushButton(this))
+    , BitBtn1(common::makeButton(this, "BitBtn1", QIcon(":/vantrel/handshake.png"), "Продолжить...",
+                                 {8, 360, 457, 25}))
 {
     setObjectName("Vantrel1");
     setWindowTitle("Dialog");
@@ -23,10 +25,6 @@ TVantrel1::TVantrel1(QWidget *parent)
     Image1->setGeometry(8, 8, 457, 345);
     Image1->setPicture(QImage(":/vantrel/splash.png"));
 
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(8, 360, 457, 25);
-    BitBtn1->setText("Продолжить...");
-    BitBtn1->setIcon(QIcon(":/vantrel/handshake.png"));
     BitBtn1->setIconSize(QSize(16, 16));
     BitBtn1->setDefault(true);
     BitBtn1->setFocus();
