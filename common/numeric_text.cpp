@@ -150,6 +150,10 @@ long double strToFloat(std::string_view text)
         }
     }
 
+    // A lone separator reads as 0, but a sign or an exponent alone is no number.
+    if (digits.empty() && !separatorSeen)
+        notAFloat(text);
+
     std::int64_t exponent = 0;
     if (rest.starts_with('e') || rest.starts_with('E')) {
         rest.remove_prefix(1);

@@ -126,7 +126,7 @@ TEST(StrToFloat, ReadsTheLocaleFormat)
         {"6", 6},          {"6.0", 6},       {"  -2.5  ", -2.5L}, {"+3", 3},
         {".", 0},          {"5E", 5},        {"5e+2", 500},       {"1.5E-3", 1.5e-3L},
         {".25", 0.25L},    {"7.", 7},        {"0.1", 0.1L},       {"1E400", 1e400L},
-        {"0E99999", 0},    {"1E-99999", 0},
+        {"0E99999", 0},    {"1E-99999", 0},  {".E5", 0},          {" -. ", 0},
     };
     for (const ParseCase &c : cases) {
         SCOPED_TRACE(c.text);
@@ -146,7 +146,9 @@ TEST(StrToFloat, ReadsTheNearestExtendedReal)
 TEST(StrToFloat, RefusesWhatIsNoNumber)
 {
     SeparatorScope comma(",");
-    const char *texts[] = {"", "   ", "abc", "0.5", "1,2,3", "5x", "1E5000", "--1", "1 2"};
+    // A sign or an exponent alone is no number: the number part needs a digit or the separator.
+    const char *texts[] = {"",   "   ", "abc", "0.5", "1,2,3", "5x",   "1E5000", "--1",
+                           "1 2", "+",  "-",   " - ", "E5",    "e",    "+E2",    "-e+1"};
     for (const char *text : texts) {
         SCOPED_TRACE(text);
         try {
