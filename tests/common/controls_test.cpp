@@ -1,6 +1,9 @@
 #include "common/controls.h"
 
 #include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,22 @@ TEST(MakeLabel, PlacedSizedAndStyledByWhatItIsGiven)
         EXPECT_EQ(label->font(), c.ownFont.value_or(parentFont));
         EXPECT_EQ(label->palette().color(QPalette::WindowText), c.ownColor.value_or(QColor(0, 128, 0)));
     }
+}
+
+// Outside a dialog a plain push button ignores Return; ours take it as Space.
+TEST(MakeButton, ReturnAndSpacePressAFocusedButtonOnAMainWindow)
+{
+    QMainWindow window;
+    QPushButton *button = common::makeButton(&window, "Button1", "Вычислить", {8, 8, 75, 25});
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    window.show();
+    button->setFocus();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        QTest::keyClick(button, key);
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(button->objectName(), "Button1");
+    EXPECT_EQ(button->geometry(), QRect(8, 8, 75, 25));
 }
 
 } // namespace

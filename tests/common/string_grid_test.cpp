@@ -1,7 +1,10 @@
 #include "common/colors.h"
 #include "common/string_grid.h"
+#include "support/typing.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,116 @@ TEST(StringGrid, ShowsAnyGridModel)
     EXPECT_EQ(grid.model()->rowCount(), 1'000'000);
     EXPECT_EQ(grid.model()->headerData(999'999, Qt::Vertical).toString(), "0");
     EXPECT_EQ(grid.model()->data(grid.model()->index(999'999, 1)).toString(), "2000000");
+}
+
+// A shown window with an edit box on each side of an editable grid, as a form has them.
+class GridBetweenEdits : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto *layout = new QHBoxLayout(&window);
+        before = new QLineEdit;
+        grid = new StringGrid(4, 4);
+        after = new QLineEdit;
+        for (QWidget *control : {static_cast<QWidget *>(before), static_cast<QWidget *>(grid),
+                                 static_cast<QWidget *>(after)})
+            layout->addWidget(control);
+        grid->setOptions(common::GridOption::Editing | common::GridOption::RangeSelect);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    QModelIndex cellIndex(int col, int row) const { return grid->model()->index(row - 1, col - 1); }
+    void click(int col, int row)
+    {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cellIndex(col, row)).center());
+    }
+    // A closed editor lingers hidden until deleted.
+    QLineEdit *openEditor() const
+    {
+        for (QLineEdit *editor : grid->viewport()->findChildren<QLineEdit *>()) {
+            if (editor->isVisible())
+                return editor;
+        }
+        return nullptr;
+    }
+
+    QWidget window;
+    QLineEdit *before = nullptr;
+    StringGrid *grid = nullptr;
+    QLineEdit *after = nullptr;
+};
+
+TEST_F(GridBetweenEdits, TabAndShiftTabLeaveTheGridWhileArrowsMoveBetweenCells)
+{
+    using test_support::pressKey;
+    grid->setFocus();
+    grid->setCurrentIndex(cellIndex(1, 1));
+    pressKey(Qt::Key_Right);
+    EXPECT_EQ(grid->currentIndex(), cellIndex(2, 1));
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(test_support::focused(), after);
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(test_support::focused(), grid);
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(test_support::focused(), before);
+}
+
+TEST_F(GridBetweenEdits, TabInACellEditorKeepsTheTextAndLeavesTheGrid)
+{
+    for (const bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
+        grid->setFocus();
+        grid->setCurrentIndex(cellIndex(2, 2));
+        test_support::typeText(backwards ? "-4" : "ж5");
+        ASSERT_NE(openEditor(), nullptr);
+        if (backwards)
+            test_support::pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            test_support::pressKey(Qt::Key_Tab);
+        EXPECT_EQ(test_support::focused(), backwards ? before : after);
+        EXPECT_EQ(grid->cells().cell(2, 2), backwards ? "-4" : "ж5");
+        EXPECT_EQ(grid->currentIndex(), cellIndex(2, 2));
+    }
+}
+
+// Qt would wait a double-click interval before editing a clicked selected cell, dropping keys.
+TEST_F(GridBetweenEdits, AKeyTypedRightAfterAClickOnASelectedCellIsTheEditorsFirstCharacter)
+{
+    grid->cells().setCell(1, 1, "old");
+    grid->cells().setCell(3, 2, "old");
+    click(1, 1);
+    click(1, 1);
+    test_support::typeText("7ы");
+    EXPECT_EQ(grid->cells().cell(1, 1), "7ы");
+
+    test_support::pressKey(Qt::Key_Return);
+    grid->selectionModel()->select(QItemSelection(cellIndex(1, 1), cellIndex(3, 3)), QItemSelectionModel::Select);
+    click(3, 2);
+    test_support::typeText("8");
+    EXPECT_EQ(grid->cells().cell(3, 2), "8");
+}
+
+TEST_F(GridBetweenEdits, AnAlwaysShownEditorStaysOnTheCurrentCell)
+{
+    grid->setOptions(common::GridOption::Editing | common::GridOption::AlwaysShowEditor);
+    grid->cells().setCell(1, 1, "3");
+    grid->setCurrentIndex(cellIndex(1, 1));
+    before->setFocus();
+    test_support::pressKey(Qt::Key_Tab);
+    ASSERT_NE(openEditor(), nullptr);
+    EXPECT_EQ(openEditor()->text(), "3");
+
+    test_support::typeText("12");
+    test_support::pressKey(Qt::Key_Return);
+    EXPECT_EQ(grid->cells().cell(1, 1), "12");
+    ASSERT_NE(openEditor(), nullptr);
+    EXPECT_TRUE(openEditor()->hasFocus());
+
+    test_support::pressKey(Qt::Key_Down);
+    ASSERT_NE(openEditor(), nullptr);
+    EXPECT_EQ(grid->currentIndex(), cellIndex(1, 2));
 }
 
 } // namespace
