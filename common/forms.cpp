@@ -1,5 +1,7 @@
 #include "common/forms.h"
 
+#include "common/window_placement.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
@@ -19,10 +21,27 @@ QWidget *mainWindow()
     return nullptr;
 }
 
+// The area a form is centred on, or none.
+QRect placementArea(Placement placement, const QWidget *form)
+{
+    switch (placement) {
+    case Placement::ScreenCenter:
+        return form->screen()->availableGeometry();
+    case Placement::MainFormCenter:
+        if (const QWidget *main = mainWindow())
+            return main->frameGeometry();
+        return {};
+    case Placement::AsIs:
+        return {};
+    }
+    return {};
+}
+
 } // namespace
 
 MainForm::MainForm(QWidget *parent)
     : QMainWindow(parent)
+    , m_centring(new FrameCentring(this))
 {
 }
 
@@ -30,6 +49,9 @@ bool MainForm::event(QEvent *event)
 {
     if (event->type() == QEvent::Show && !m_shown) {
         m_shown = true;
+        // Sent before the window reaches the screen, so it appears in its place.
+        if (m_placement == Placement::ScreenCenter)
+            m_centring->centreOn(placementArea(m_placement, this));
         // A bare X server has no window manager to activate the first window.
         QTimer::singleShot(0, this, [this] { activateWindow(); });
     } else if (event->type() == QEvent::WindowActivate && !m_activated) {
@@ -42,6 +64,7 @@ bool MainForm::event(QEvent *event)
 
 SecondaryForm::SecondaryForm(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
+    , m_centring(new FrameCentring(this))
 {
 }
 
@@ -65,15 +88,8 @@ int SecondaryForm::showModal()
 
 void SecondaryForm::placeAtFirstShowing()
 {
-    QRect area;
-    if (m_placement == Placement::ScreenCenter) {
-        area = screen()->availableGeometry();
-    } else if (m_placement == Placement::MainFormCenter) {
-        if (QWidget *main = mainWindow())
-            area = main->frameGeometry();
-    }
-    if (area.isValid())
-        move(area.center() - QPoint(width() / 2, height() / 2));
+    if (const QRect area = placementArea(m_placement, this); area.isValid())
+        m_centring->centreOn(area);
 }
 
 ScopedModalRecorder::ScopedModalRecorder(std::function<void(QDialog &)> whileShown)

@@ -8,12 +8,21 @@
 
 namespace common {
 
+class FrameCentring;
+
+// Where a form stands at its first showing; later showings keep its last place. A centred form is
+// centred as a whole, its frame and title bar included.
+enum class Placement { AsIs, ScreenCenter, MainFormCenter };
+
 // A program's main window. It raises firstActivated() once per run, when it first becomes the
 // active window; returning from a modal form or from another application does not raise it again.
 class MainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainForm(QWidget *parent = nullptr);
+
+    // Only the screen's centre applies to a main window.
+    void setPlacement(Placement placement) { m_placement = placement; }
 
 signals:
     void firstActivated();
@@ -22,12 +31,11 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    Placement m_placement = Placement::AsIs;
+    FrameCentring *m_centring;
     bool m_shown = false;
     bool m_activated = false;
 };
-
-// Where a secondary form stands at its first showing; later showings keep its last place.
-enum class Placement { AsIs, ScreenCenter, MainFormCenter };
 
 // A form shown modally by a handler of the main form, hidden between showings.
 class SecondaryForm : public QDialog {
@@ -43,6 +51,7 @@ private:
     void placeAtFirstShowing();
 
     Placement m_placement = Placement::AsIs;
+    FrameCentring *m_centring;
     bool m_placed = false;
 };
 

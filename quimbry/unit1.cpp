@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -57,7 +56,7 @@ TForm1::TForm1(QWidget *parent)
     buildStepBox(client);
     buildChartBox(client);
     buildButtons(client);
-    move(screen()->availableGeometry().center() - rect().center());
+    setPlacement(common::Placement::ScreenCenter);
 
     FormCreate();
 }

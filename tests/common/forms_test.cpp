@@ -1,4 +1,5 @@
 #include "common/forms.h"
+#include "common/window_placement.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -6,7 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
+
+// Equal gaps on opposite sides, but for the odd pixel.
+void expectCentred(const QRect &window, const QRect &area)
+{
+    EXPECT_LE(std::abs((window.left() - area.left()) - (area.right() - window.right())), 1) << window.x();
+    EXPECT_LE(std::abs((window.top() - area.top()) - (area.bottom() - window.bottom())), 1) << window.y();
+}
 
 TEST(MainForm, FirstActivationIsRaisedOncePerRun)
 {
@@ -30,19 +40,54 @@ TEST(SecondaryForm, CentredAtItsFirstShowingAndKeptWhereItStoodLater)
     form.setObjectName("About");
     form.resize(200, 100);
     form.setPlacement(common::Placement::ScreenCenter);
-    QPoint firstPlace;
+    QRect firstFrame;
     {
-        common::ScopedModalRecorder recorder([&](QDialog &shown) { firstPlace = shown.pos(); });
+        common::ScopedModalRecorder recorder([&](QDialog &shown) { firstFrame = shown.frameGeometry(); });
         form.showModal();
         EXPECT_EQ(recorder.shown(), std::vector<QString>{"About"});
     }
-    const QPoint centre = form.screen()->availableGeometry().center();
-    EXPECT_EQ(firstPlace, centre - QPoint(100, 50));
+    // The offscreen platform, too, gives a decorated window a frame.
+    EXPECT_GT(firstFrame.width(), 200);
+    expectCentred(firstFrame, form.screen()->availableGeometry());
 
     form.move(10, 20);
     common::ScopedModalRecorder recorder([&](QDialog &shown) { EXPECT_EQ(shown.pos(), QPoint(10, 20)); });
     form.showModal();
     EXPECT_FALSE(form.isVisible());
+}
+
+// The title bar lifts the client area by half its height, the side borders balance out.
+TEST(CentredClientPlace, CentresTheWholeFrame)
+{
+    struct Case {
+        const char *frame;
+        QMargins margins;
+        QPoint clientPlace;
+    };
+    const QRect screen(0, 0, 1280, 1024);
+    const Case cases[] = {
+        {"none", {}, {328, 319}},
+        {"title bar and thin borders", {1, 20, 1, 1}, {327 + 1, 308 + 20}},
+        {"wide borders", {5, 30, 5, 5}, {323 + 5, 301 + 30}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.frame);
+        EXPECT_EQ(common::centredClientPlace(screen, {623, 386}, c.margins), c.clientPlace);
+    }
+}
+
+TEST(MainForm, CentredOnTheScreenWhenFirstShown)
+{
+    common::MainForm form;
+    form.resize(300, 200);
+    form.setPlacement(common::Placement::ScreenCenter);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    expectCentred(form.frameGeometry(), form.screen()->availableGeometry());
+    form.move(5, 6);
+    form.hide();
+    form.show();
+    EXPECT_EQ(form.pos(), QPoint(5, 6));
 }
 
 } // namespace
