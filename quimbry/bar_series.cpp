@@ -74,25 +74,38 @@ QString BarSeries::markText(int index) const
     return point.label + ' ' + QString::fromStdString(common::floatToStr(percent)) + " %";
 }
 
+double BarSeries::drawnHeight(int index) const
+{
+    return m_points.at(index).value / m_scale;
+}
+
 void BarSeries::rebuild()
 {
     m_bars->clear();
     m_categories->clear();
+    // The axis is hidden, so the bars are drawn as shares of the largest magnitude: the span and
+    // the headroom above it stay finite for any finite values.
+    m_scale = 0;
+    for (const Point &point : m_points)
+        m_scale = std::max(m_scale, std::abs(point.value));
+    if (m_scale == 0)
+        m_scale = 1;
     double low = 0;
     double high = 0;
     const int count = int(m_points.size());
     for (int index = 0; index < count; ++index) {
         const Point &point = m_points[index];
+        const double height = drawnHeight(index);
         auto *set = new QBarSet(point.label);
         set->setColor(point.color);
         set->setBorderColor(point.color.darker(150));
         for (int category = 0; category < count; ++category)
-            set->append(category == index ? point.value : 0.0);
+            set->append(category == index ? height : 0.0);
         m_bars->append(set);
         // Hidden, but the axis needs distinct names to keep one category per bar.
         m_categories->append(QString::number(index));
-        low = std::min(low, point.value);
-        high = std::max(high, point.value);
+        low = std::min(low, height);
+        high = std::max(high, height);
     }
     if (high == low)
         high = low + 1;
@@ -121,7 +134,8 @@ void BarSeries::placeMarks()
 {
     for (int index = 0; index < int(m_points.size()); ++index) {
         const Mark &mark = m_marks[index];
-        const QPointF top = m_chart.mapToPosition(QPointF(index, m_points[index].value), m_bars);
+        // The arrow starts at the bar's upper edge, which for a negative bar is the zero line.
+        const QPointF top = m_chart.mapToPosition(QPointF(index, std::max(0.0, drawnHeight(index))), m_bars);
         const QPointF end = top - QPointF(0, arrowLength);
         mark.arrow->setLine(QLineF(top, end));
         const QRectF textBox = mark.text->boundingRect().adjusted(-2, -1, 2, 1);

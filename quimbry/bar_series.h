@@ -50,6 +50,8 @@ private:
         QGraphicsSimpleTextItem *text;
     };
 
+    // The bar's height on the hidden value axis.
+    double drawnHeight(int index) const;
     void rebuild();
     void placeMarks();
 
@@ -58,6 +60,7 @@ private:
     QBarCategoryAxis *m_categories;
     QValueAxis *m_values;
     std::vector<Point> m_points;
+    double m_scale = 1; // what a bar's value is divided by to give its drawn height
     std::vector<Mark> m_marks;
 };
 

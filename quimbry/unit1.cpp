@@ -126,8 +126,9 @@ void TForm1::buildChartBox(QWidget *client)
     Chart1->setObjectName("Chart1");
     Chart1->setRenderHint(QPainter::Antialiasing);
     Chart1->setToolTip("Диаграмма текущего шага");
+    // The box's contents are its client area, which the chart fills.
     auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(2, box->captionHeight() + 1, 2, 2);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Chart1);
 
     Series1 = new BarSeries(*chart, this);

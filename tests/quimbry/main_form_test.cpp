@@ -1,94 +1,19 @@
+#include "form_fixture.h"
+
 #include "common/dialogs.h"
 #include "common/forms.h"
-#include "common/numeric_text.h"
-#include "common/string_grid.h"
-#include "quimbry/bar_series.h"
-#include "quimbry/unit1.h"
-#include "quimbry/unit2.h"
-#include "quimbry/unit3.h"
 
-#include <QAbstractItemView>
-#include <QChart>
-#include <QChartView>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLineSeries>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 #include <functional>
-#include <string>
-#include <vector>
+
+using quimbrytest::QuimbryForms;
+using quimbrytest::Texts;
+using quimbrytest::step1;
+using quimbrytest::step3;
 
 namespace {
-
-using Texts = std::vector<std::string>;
-
-const Texts step1 = {"0.2", "0.4", "0.3", "0.1"};
-const Texts step3 = {"0.008", "0.076", "0.376", "0.54"};
-
-class QuimbryForms : public testing::Test {
-public:
-    QuimbryForms()
-    {
-        form.setSecondaryForms(&about, &charts);
-        QObject::connect(&series(), &quimbry::BarSeries::cleared, [this] { ++redraws; });
-    }
-
-    template<typename Widget>
-    Widget &find(const char *name)
-    {
-        auto *widget = form.findChild<Widget *>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return *widget;
-    }
-    quimbry::BarSeries &series() { return find<quimbry::BarSeries>("Series1"); }
-    QComboBox &shag() { return find<QComboBox>("Shag"); }
-    QScrollBar &shagS() { return find<QScrollBar>("ShagS"); }
-    common::CellStore &dan() { return find<common::StringGrid>("dan").cells(); }
-    void click(const char *button) { find<QPushButton>(button).click(); }
-
-    Texts bars()
-    {
-        Texts values;
-        for (const quimbry::BarSeries::Point &point : series().points())
-            values.push_back(common::floatToStr(point.value));
-        return values;
-    }
-
-    // The user picks an item from the open list.
-    void pick(int item)
-    {
-        shag().showPopup();
-        QAbstractItemView *list = shag().view();
-        const QModelIndex index = list->model()->index(item, 0);
-        list->scrollTo(index);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
-    }
-
-    // The user replaces the field's text by typing.
-    void type(const QString &text)
-    {
-        QLineEdit *field = shag().lineEdit();
-        field->setFocus();
-        field->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(field, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(field, text);
-    }
-
-    void scrollTo(QAbstractSlider::SliderAction action) { shagS().triggerAction(action); }
-
-    quimbry::TForm1 form;
-    quimbry::TForm2 about{&form};
-    quimbry::TForm3 charts{&form};
-    int redraws = 0;
-};
 
 TEST_F(QuimbryForms, StartsWithTheDefaultsAndStepOne)
 {
