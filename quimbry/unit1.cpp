@@ -126,6 +126,8 @@ void TForm1::buildChartBox(QWidget *client)
     Chart1->setObjectName("Chart1");
     Chart1->setRenderHint(QPainter::Antialiasing);
     Chart1->setToolTip("Диаграмма текущего шага");
+    // The chart shows no focus and takes no keys: it is no Tab stop.
+    Chart1->setFocusPolicy(Qt::NoFocus);
     // The box's contents are its client area, which the chart fills.
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);

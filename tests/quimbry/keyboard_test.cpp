@@ -1,0 +1,114 @@
+#include "form_fixture.h"
+
+#include <algorithm>
+
+using quimbrytest::QuimbryForms;
+using quimbrytest::Texts;
+using test_support::focused;
+using test_support::pressKey;
+using test_support::typeText;
+
+namespace {
+
+using QuimbryKeyboard = QuimbryForms;
+
+using Names = std::vector<std::string>;
+
+// The matrix, the selector and the buttons from left to right; the chart takes no focus.
+const Names tabOrder = {"dan", "Shag", "About", "BitBtn1", "Clear", "Ras", "Exit"};
+
+Names focusAfterEachPress(int presses, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    Names names;
+    for (int press = 0; press < presses; ++press) {
+        pressKey(key, modifiers);
+        names.push_back(focused() ? focused()->objectName().toStdString() : "");
+    }
+    return names;
+}
+
+Names rotated(Names names, int first)
+{
+    std::rotate(names.begin(), names.begin() + first, names.end());
+    return names;
+}
+
+TEST_F(QuimbryKeyboard, TabAndShiftTabRunThroughTheFormFromTheMatrix)
+{
+    showActive();
+    ASSERT_EQ(focused(), &grid());
+
+    // Once round the form each way, back to the matrix.
+    const Names forwards = rotated(tabOrder, 1);
+    EXPECT_EQ(focusAfterEachPress(int(forwards.size()), Qt::Key_Tab), forwards);
+    const Names backwards(tabOrder.rbegin(), tabOrder.rend());
+    EXPECT_EQ(focusAfterEachPress(int(backwards.size()), Qt::Key_Backtab, Qt::ShiftModifier), backwards);
+}
+
+TEST_F(QuimbryKeyboard, TabLeavesAnOpenCellEditorKeepingItsText)
+{
+    struct Case {
+        std::string name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::string next;
+    };
+    const std::vector<Case> cases = {
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, "Shag"},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, "Exit"},
+    };
+    showActive();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        clickCell(3, 2);
+        typeText("0.75");
+        ASSERT_NE(focused(), &grid()) << "the editor is open";
+        pressKey(c.key, c.modifiers);
+        EXPECT_EQ(focused()->objectName().toStdString(), c.next);
+        EXPECT_EQ(dan().cell(3, 2), "0.75");
+    }
+}
+
+TEST_F(QuimbryKeyboard, AKeyTypedRightAfterAClickOnTheCurrentCellIsTheEditorsFirstCharacter)
+{
+    showActive();
+    const QModelIndex current = grid().currentIndex();
+    ASSERT_EQ(current, grid().model()->index(0, 0));
+    clickCell(1, 1);
+    typeText("7");
+    EXPECT_EQ(dan().cell(1, 1), "7");
+    typeText("5");
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(dan().cell(1, 1), "75");
+}
+
+TEST_F(QuimbryKeyboard, AKeyTypedRightAfterAClickInsideTheSelectedBlockIsTheEditorsFirstCharacter)
+{
+    showActive();
+    clickCell(1, 2);
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      grid().visualRect(grid().model()->index(2, 2)).center());
+    ASSERT_EQ(grid().selectionModel()->selectedIndexes().size(), 6);
+    clickCell(2, 3);
+    typeText("8");
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(dan().cell(2, 3), "8");
+    EXPECT_EQ(dan().cell(1, 2), "0") << "the block's other cells keep their text";
+}
+
+TEST_F(QuimbryKeyboard, ReturnOnTheFocusedComputeButtonComputes)
+{
+    showActive();
+    const std::vector<QString> row = {"0", "0", "0", "1"};
+    for (int col = 1; col <= 4; ++col)
+        typeIntoCell(col, 1, row[col - 1]);
+    for (std::size_t press = 0; press < tabOrder.size() && focused()->objectName() != "Ras"; ++press)
+        pressKey(Qt::Key_Tab);
+    ASSERT_EQ(focused()->objectName().toStdString(), "Ras");
+    redraws = 0;
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(bars(), (Texts{"0", "0", "0", "1"}));
+    EXPECT_EQ(redraws, 1);
+}
+
+} // namespace
