@@ -8,7 +8,9 @@
 namespace sorvath {
 
 // The chart of the best loading: a pie with one slice per type, titled, on a gradient ground.
-// It tells of every mouse move over it; it neither zooms nor pans.
+// It tells of every mouse move over it; it neither zooms nor pans. The pie takes the size that
+// keeps every slice's arm and label inside the chart at any rotation; with the focus, the chart
+// shows a focus frame.
 class PieChartView : public QChartView {
     Q_OBJECT
 public:
@@ -21,13 +23,19 @@ signals:
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void fitPie();
+
     QPieSeries *m_series;
 };
 
 // One slice per type in column order, the count at the top of the ladder as its value and the
-// type's name as its label, zero counts included; the largest slice is pulled out.
+// type's name as its label, zero counts included; the largest slice is pulled out. Each slice
+// takes its colour from a cycle of clearly different ones, by its place in the series.
 void showTopRow(QPieSeries &series, const LoadingTable &table);
 
 // The pie's rotation in whole degrees, 0 to 359; clearing the slices keeps it.
