@@ -101,6 +101,7 @@ public:
     void typeIntoCell(int col, int row, const QString &text)
     {
         clickCell(col, row);
+        ASSERT_NE(test_support::focused(), nullptr) << "keys need an active window";
         test_support::typeText(text);
         test_support::pressKey(Qt::Key_Return);
     }

@@ -131,24 +131,42 @@ TEST_F(QuimbryForms, ComputingWithNoItemNamedRedrawsTheStepDrawnLast)
     EXPECT_EQ(redraws, 1);
 }
 
+// Reading stops at the cell: those before it are read, it and those after it keep their values.
 TEST_F(QuimbryForms, AFailedReadingChangesNothingTheUserSees)
 {
-    pick(2);
-    dan().setCell(1, 1, "0.9");
-    dan().setCell(3, 2, "abc");
-    redraws = 0;
-    common::ScopedBoxRecorder boxes;
+    struct Case {
+        std::string name;
+        QString text;
+    };
+    for (const Case &c : std::vector<Case>{{"letters", "abc"}, {"a sign alone", "-"}}) {
+        SCOPED_TRACE(c.name);
+        form.ClearClick();
+        showActive();
+        typeIntoCell(1, 1, "0.9");
+        typeIntoCell(2, 2, "0.35");
+        typeIntoCell(3, 2, c.text);
+        typeIntoCell(4, 2, "0.15");
+        pick(2);
+        redraws = 0;
+        common::ScopedBoxRecorder boxes;
 
-    click("Ras");
+        QTest::mouseClick(&find<QPushButton>("Ras"), Qt::LeftButton);
 
-    EXPECT_EQ(boxes.texts(), std::vector<QString>{"Неправильный ввод данных"});
-    EXPECT_EQ(boxes.boxes()[0].icon, common::BoxIcon::None);
-    EXPECT_EQ(redraws, 0);
-    EXPECT_EQ(bars(), step3);
-    EXPECT_EQ(shag().currentText(), "3");
-    EXPECT_EQ(shagS().value(), 2);
-    EXPECT_EQ(common::floatToStr(form.model().prob[0][0]), "0.2");
-    EXPECT_EQ(form.model().matrix[0][0], 0.9);
+        EXPECT_EQ(boxes.texts(), std::vector<QString>{"Неправильный ввод данных"});
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].icon, common::BoxIcon::None);
+        EXPECT_EQ(redraws, 0);
+        EXPECT_EQ(bars(), step3);
+        EXPECT_EQ(shag().currentText(), "3");
+        EXPECT_EQ(shagS().value(), 2);
+        EXPECT_EQ(common::floatToStr(form.model().prob[0][0]), "0.2");
+        const quimbry::TransitionMatrix &matrix = form.model().matrix;
+        EXPECT_EQ(matrix[0][0], 0.9);
+        EXPECT_EQ(matrix[1][1], 0.35);
+        EXPECT_EQ(matrix[1][2], quimbry::defmatrix[1][2]);
+        EXPECT_EQ(matrix[1][3], quimbry::defmatrix[1][3]);
+        EXPECT_EQ(dan().cell(3, 2), c.text.toStdString());
+    }
 }
 
 TEST_F(QuimbryForms, AnOverflowReachesTheErrorBoxAndTheChartStays)

@@ -116,6 +116,9 @@ TEST(ShootingModel, ReadsTheGridRowByRow)
         {"empty", ".", "", false, 0},
         {"blanks only", ".", "   ", false, 0},
         {"letters", ".", "abc", false, 0},
+        {"a sign alone", ".", "-", false, 0},
+        {"a sign and an exponent", ".", "+E2", false, 0},
+        {"a lone separator", ".", ".", true, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
