@@ -1,0 +1,106 @@
+#include "form_fixture.h"
+
+#include "support/typing.h"
+
+using mellorintest::FormFixture;
+using test_support::focused;
+using test_support::pressKey;
+using test_support::typeText;
+
+namespace {
+
+using MellorinKeyboard = FormFixture;
+using Names = std::vector<std::string>;
+
+std::string focusedName()
+{
+    return focused() ? focused()->objectName().toStdString() : "";
+}
+
+Names focusAfterEachPress(int presses, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    Names names;
+    for (int press = 0; press < presses; ++press) {
+        pressKey(key, modifiers);
+        names.push_back(focusedName());
+    }
+    return names;
+}
+
+class MellorinTyping : public FormFixture {
+protected:
+    common::StringGrid &grid(const char *name) { return *child<common::StringGrid>(name); }
+
+    void click(const char *name, int col, int row, Qt::KeyboardModifiers modifiers = {})
+    {
+        common::StringGrid &view = grid(name);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers,
+                          view.visualRect(view.model()->index(row - 1, col - 1)).center());
+    }
+};
+
+TEST_F(MellorinKeyboard, TabAndShiftTabRunThroughBothGridsAndTheFlowBox)
+{
+    ASSERT_EQ(focusedName(), "StringGrid2");
+    EXPECT_EQ(focusAfterEachPress(3, Qt::Key_Tab), (Names{"StringGrid1", "Edit1", "StringGrid2"}));
+    EXPECT_EQ(focusAfterEachPress(3, Qt::Key_Backtab, Qt::ShiftModifier),
+              (Names{"Edit1", "StringGrid1", "StringGrid2"}));
+}
+
+TEST_F(MellorinTyping, TabLeavesAnOpenCellEditorKeepingItsText)
+{
+    struct Case {
+        std::string name;
+        const char *grid;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::string next;
+    };
+    const std::vector<Case> cases = {
+        {"Tab from the result grid", "StringGrid2", Qt::Key_Tab, Qt::NoModifier, "StringGrid1"},
+        {"Tab from the capacity grid", "StringGrid1", Qt::Key_Tab, Qt::NoModifier, "Edit1"},
+        {"Shift+Tab from the capacity grid", "StringGrid1", Qt::Key_Backtab, Qt::ShiftModifier, "StringGrid2"},
+        {"Shift+Tab from the result grid", "StringGrid2", Qt::Key_Backtab, Qt::ShiftModifier, "Edit1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        click(c.grid, 2, 3);
+        typeText("42");
+        ASSERT_NE(focused(), &grid(c.grid)) << "the editor is open";
+        pressKey(c.key, c.modifiers);
+        EXPECT_EQ(focusedName(), c.next);
+        EXPECT_EQ(grid(c.grid).cells().cell(2, 3), "42");
+    }
+}
+
+TEST_F(MellorinTyping, AKeyTypedRightAfterAClickOnTheCurrentCellIsTheEditorsFirstCharacter)
+{
+    for (const char *name : {"StringGrid1", "StringGrid2"}) {
+        SCOPED_TRACE(name);
+        click(name, 3, 2);
+        click(name, 3, 2);
+        typeText("9");
+        EXPECT_EQ(grid(name).cells().cell(3, 2), "9");
+        typeText("1");
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(grid(name).cells().cell(3, 2), "91");
+    }
+}
+
+TEST_F(MellorinTyping, AKeyTypedRightAfterAClickInsideTheSelectedBlockIsTheEditorsFirstCharacter)
+{
+    for (const char *name : {"StringGrid1", "StringGrid2"}) {
+        SCOPED_TRACE(name);
+        grid(name).cells().setCell(1, 1, "5");
+        click(name, 1, 1);
+        click(name, 3, 3, Qt::ShiftModifier);
+        ASSERT_EQ(grid(name).selectionModel()->selectedIndexes().size(), 9);
+        click(name, 2, 2);
+        typeText("4");
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(grid(name).cells().cell(2, 2), "4");
+        EXPECT_EQ(grid(name).cells().cell(1, 1), "5") << "the block's other cells keep their text";
+    }
+}
+
+} // namespace
