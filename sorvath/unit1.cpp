@@ -15,6 +15,7 @@
 #include "common/numeric_text.h"
 #include "common/string_grid.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -52,6 +53,13 @@ void setGridLocked(common::StringGrid *grid, bool locked)
 std::string textOf(const QLineEdit *edit)
 {
     return edit->text().toStdString();
+}
+
+// Dragging a row moves only what the table shows; a run shows its ladder in order again.
+void showRowsInOrder(QHeaderView *rows)
+{
+    for (int logical = 0; logical < rows->count(); ++logical)
+        rows->moveSection(rows->visualIndex(logical), logical);
 }
 
 } // namespace
@@ -226,6 +234,7 @@ void TForm1::Button3Click()
     if (outcome.table) {
         m_results->show(outcome.table);
         m_previousStage->show(outcome.table);
+        showRowsInOrder(StringGrid2->verticalHeader());
     } else if (outcome.columnCount) {
         m_results->setColumnCount(*outcome.columnCount);
         m_previousStage->setColumnCount(*outcome.columnCount);
