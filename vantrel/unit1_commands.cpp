@@ -8,6 +8,8 @@
 #include "vantrel/table_height.h"
 #include "vantrel/unit3.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QScrollBar>
 
 #include <array>
@@ -60,6 +62,10 @@ std::string TForm1::heightText() const
 
 void TForm1::scrollToOrigin()
 {
+    // The scroll box shows a bar its grown content needs only a moment later, and the bar takes
+    // room from the view. Laid out now, the box has the range it keeps, and 1000 is its bottom.
+    QEvent layoutNow(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(ScrollBox1, &layoutNow);
     ScrollBox1->verticalScrollBar()->setValue(1000);
 }
 

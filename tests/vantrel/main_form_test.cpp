@@ -65,6 +65,21 @@ protected:
     }
     bool canvasMarked() const { return form.Image1->picture().pixelColor(992, 5) == Qt::red; }
 
+    // The top row of the Xe axis as the scroll box shows it: the first row black across the view
+    // right of where a drawing's lines cross the axis.
+    int axisRowInView() const
+    {
+        const QImage view = form.ScrollBox1->viewport()->grab().toImage();
+        for (int y = 0; y < view.height(); ++y) {
+            bool black = true;
+            for (int x = 120; x < view.width() && black; ++x)
+                black = view.pixelColor(x, y) == Qt::black;
+            if (black)
+                return y;
+        }
+        return -1;
+    }
+
     common::ScopedBoxRecorder boxes;
     std::vector<QString> splashCaptions;
     common::ScopedModalRecorder splashShowings;
@@ -101,6 +116,24 @@ TEST_F(MainForm, StartsWithTheSplashThenLocksTheEmptyTablesAndDrawsTheAxes)
     const QScrollBar *scroll = form.ScrollBox1->verticalScrollBar();
     EXPECT_GT(scroll->maximum(), 0);
     EXPECT_EQ(scroll->value(), scroll->maximum());
+}
+
+TEST_F(MainForm, StartsWithTheCanvasAtItsBottomAsEveryLaterDrawingLeavesIt)
+{
+    // Whatever layout the start-up left to do.
+    QCoreApplication::processEvents();
+    const QScrollBar *scroll = form.ScrollBox1->verticalScrollBar();
+    EXPECT_TRUE(form.ScrollBox1->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+    const int startUpRow = axisRowInView();
+    EXPECT_EQ(startUpRow, form.ScrollBox1->viewport()->height() - 41);
+
+    click(form.Button2);
+    accept("5");
+    click(form.Button1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+    EXPECT_EQ(axisRowInView(), startUpRow);
 }
 
 TEST(MainFormLayout, HasItsStoredLookBeforeStartUp)
