@@ -93,6 +93,7 @@ TForm1::TForm1(QWidget *parent)
     client->setMinimumSize(777, 409);
     auto *clientScroll = new QScrollArea;
     clientScroll->setFrameShape(QFrame::NoFrame);
+    clientScroll->setFocusPolicy(Qt::NoFocus); // a container, no stop for Tab
     clientScroll->setWidgetResizable(true);
     clientScroll->setWidget(client);
     setCentralWidget(clientScroll);
@@ -104,10 +105,14 @@ TForm1::TForm1(QWidget *parent)
     createGraphPage();
     PageControl1->setCurrentWidget(TabSheet2);
 
+    // Only the page in front takes part: the other page's controls are hidden.
     const std::vector<QWidget *> tabOrder{Button1, Button2, Edit3, Button4, ComboBox1, Button3, StringGrid1,
-                                          PageControl1, ListBox1, StringGrid2, Button5, ScrollBox1, Edit1};
+                                          PageControl1, ListBox1, StringGrid2, Button5, Edit1};
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    // The focus starts on the first control in the tab order that the window shows whole:
+    // "Вычислить" comes first, but at the start-up size the window's scroll bar covers most of it.
+    Button2->setFocus();
 
     move(194, 54);
     resize(594, 410 + MainMenu1->sizeHint().height());
@@ -148,6 +153,9 @@ void TForm1::createInputPanel(QWidget *client)
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->addItems({"Поиск максимума", "Поиск минимума"});
+    // The solver reads the text letter for letter. Without a completer nothing completes what is
+    // typed, and Return or leaving the box takes an item only when the text matches it exactly.
+    ComboBox1->setCompleter(nullptr);
 
     Button2 = common::makeButton(client, "Button2", "Краски", {8, 200, 75, 25});
     Button3 = common::makeButton(client, "Button3", "Вар.1", {96, 200, 75, 25});
@@ -196,6 +204,7 @@ void TForm1::createGraphPage()
     ScrollBox1 = new QScrollArea(TabSheet2);
     ScrollBox1->setObjectName("ScrollBox1");
     ScrollBox1->setGeometry(0, 8, 385, 313);
+    ScrollBox1->setFocusPolicy(Qt::NoFocus); // a container, no stop for Tab
     Image1 = new common::ImageBox;
     Image1->setObjectName("Image1");
     Image1->resize(297, 273);

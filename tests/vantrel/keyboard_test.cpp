@@ -1,0 +1,281 @@
+#include "vantrel/unit1.h"
+#include "vantrel/unit3.h"
+
+#include "common/dialogs.h"
+#include "support/typing.h"
+
+#include <QAbstractItemView>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using test_support::focused;
+using test_support::pressKey;
+using test_support::typeText;
+
+namespace {
+
+using Names = std::vector<std::string>;
+using Lines = std::vector<std::string>;
+
+// "Краски" at table height 5, solved for the greatest and for the least W.
+const Lines greatestW{"y2=0", "y1=0", "W=12.6666666666667", "Xi=1.33333333333333", "Xe=3.33333333333333", "y3=3",
+                      "y4=0.666666666666667"};
+const Lines leastW{"Xe=0", "Xi=0", "W=0", "y1=6", "y2=8", "y3=1", "y4=2"};
+
+// The main window after start-up, made active as a window manager does once the splash closes.
+// Boxes are recorded.
+class Keyboard : public testing::Test {
+protected:
+    Keyboard()
+    {
+        form.setSplash(splash);
+        form.show();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !splashShowings.shown().empty(); }));
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    void click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+    // "Краски" in the input table, both tables unlocked at height 5.
+    void fillPaints()
+    {
+        click(form.Button2);
+        click(form.Button4);
+    }
+
+    // The named control that holds the focus, be it through a part of its own (a cell editor, a
+    // tab bar, a line edit); Qt names some parts itself.
+    std::string focusedControl() const
+    {
+        for (QWidget *widget = focused(); widget; widget = widget->parentWidget()) {
+            if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_"))
+                return widget->objectName().toStdString();
+        }
+        return focused() ? focused()->metaObject()->className() : "nothing";
+    }
+
+    Names focusAfterEachPress(std::size_t presses, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        Names names;
+        for (std::size_t press = 0; press < presses; ++press) {
+            pressKey(key, modifiers);
+            names.push_back(focusedControl());
+        }
+        return names;
+    }
+
+    void showPage(int index)
+    {
+        auto *tabs = form.PageControl1->findChild<QTabBar *>();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    }
+
+    Lines answerLines() const
+    {
+        Lines lines;
+        for (int i = 0; i < form.ListBox1->count(); ++i)
+            lines.push_back(form.ListBox1->item(i)->text().toStdString());
+        return lines;
+    }
+
+    common::ScopedBoxRecorder boxes;
+    common::ScopedModalRecorder splashShowings;
+    vantrel::TForm1 form;
+    vantrel::TVantrel1 splash;
+};
+
+TEST_F(Keyboard, StartsOnTheFirstControlInTabOrderThatTheWindowShowsWhole)
+{
+    // "Вычислить" comes first, but the window's scroll bar covers most of it at the start-up size.
+    EXPECT_NE(form.Button1->visibleRegion().boundingRect(), form.Button1->rect());
+    EXPECT_EQ(focusedControl(), "Button2");
+    EXPECT_EQ(form.Button2->visibleRegion().boundingRect(), form.Button2->rect());
+}
+
+TEST_F(Keyboard, ReturnOnAFocusedButtonPressesIt)
+{
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(form.StringGrid1->cells().cell(2, 1), "-3");
+}
+
+TEST_F(Keyboard, TabRunsRoundTheWindowThroughThePageInFrontAndShiftTabBack)
+{
+    struct Case {
+        std::string page;
+        int index;
+        Names pageControls;
+    };
+    const std::vector<Case> cases{
+        {"Графическое решение", 1, {"Edit1"}},
+        {"Симплексная таблица", 0, {"ListBox1", "StringGrid2", "Button5"}},
+    };
+    fillPaints();
+    click(form.Button1); // unlocks the answer list
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page);
+        showPage(c.index);
+        Names order{"Button1", "Button2", "Edit3", "Button4", "ComboBox1", "Button3", "StringGrid1", "PageControl1"};
+        order.insert(order.end(), c.pageControls.begin(), c.pageControls.end());
+        click(form.Button2);
+        ASSERT_EQ(focusedControl(), "Button2");
+
+        // Once round each way, from "Краски" back to it.
+        Names forwards(order.begin() + 2, order.end());
+        forwards.insert(forwards.end(), order.begin(), order.begin() + 2);
+        EXPECT_EQ(focusAfterEachPress(order.size(), Qt::Key_Tab), forwards);
+        Names backwards(order.rbegin(), order.rend());
+        std::rotate(backwards.begin(), backwards.end() - 1, backwards.end());
+        EXPECT_EQ(focusAfterEachPress(order.size(), Qt::Key_Backtab, Qt::ShiftModifier), backwards);
+    }
+}
+
+TEST_F(Keyboard, LockedTablesAndAnswerListAreNoStops)
+{
+    struct Case {
+        std::string page;
+        int index;
+        Names afterVariant1;
+    };
+    const std::vector<Case> cases{
+        {"Графическое решение", 1, {"PageControl1", "Edit1", "Button1"}},
+        {"Симплексная таблица", 0, {"PageControl1", "Button5", "Button1"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page);
+        showPage(c.index);
+        click(form.Button3);
+        EXPECT_EQ(focusAfterEachPress(c.afterVariant1.size(), Qt::Key_Tab), c.afterVariant1);
+    }
+}
+
+TEST_F(Keyboard, ArrowsMoveBetweenCellsAndTabLeavesTheTableAlsoFromAnOpenEditor)
+{
+    struct Case {
+        std::string name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::string next;
+    };
+    const std::vector<Case> cases{
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, "PageControl1"},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, "Button3"},
+    };
+    fillPaints();
+    common::StringGrid *grid = form.StringGrid1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        click(form.Button3);
+        pressKey(Qt::Key_Tab);
+        ASSERT_EQ(focusedControl(), "StringGrid1");
+        const QModelIndex first = grid->currentIndex();
+        pressKey(Qt::Key_Down);
+        pressKey(Qt::Key_Right);
+        EXPECT_EQ(grid->currentIndex(), first.sibling(first.row() + 1, first.column() + 1));
+        EXPECT_EQ(focusedControl(), "StringGrid1");
+
+        const int col = grid->currentIndex().column() + 1;
+        const int row = grid->currentIndex().row() + 1;
+        typeText("ж7");
+        ASSERT_NE(focused(), grid) << "the cell editor is open";
+        pressKey(c.key, c.modifiers);
+        EXPECT_EQ(focusedControl(), c.next);
+        EXPECT_EQ(grid->cells().cell(col, row), "ж7");
+    }
+}
+
+// The solver reads the search text letter for letter: only the item text itself seeks the
+// greatest W.
+TEST_F(Keyboard, TheSearchBoxKeepsTheTypedTextHoweverTypingEnds)
+{
+    struct Case {
+        QString typed;
+        std::string ending;
+        Lines answer;
+    };
+    const std::vector<Case> cases{
+        {"поиск максимума", "Return", leastW},
+        {"ПОИСК МАКСИМУМА", "Return", leastW},
+        {"поиск минимума", "Return", leastW},
+        {"Поиск", "Return", leastW},
+        {"Поиск максимума", "Return", greatestW},
+        {"поиск максимума", "Tab", leastW},
+        {"Поиск", "Tab", leastW},
+        {"поиск максимума", "a click elsewhere", leastW},
+        {"Поиск", "a click elsewhere", leastW},
+    };
+    fillPaints();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString() + ", then " + c.ending);
+        click(form.Button5);
+        click(form.Button4);
+        pressKey(Qt::Key_Tab);
+        ASSERT_EQ(focusedControl(), "ComboBox1");
+        typeText(c.typed);
+        if (c.ending == "Return")
+            pressKey(Qt::Key_Return);
+        else if (c.ending == "Tab")
+            pressKey(Qt::Key_Tab);
+        else
+            QTest::mouseClick(form.Edit3, Qt::LeftButton);
+        EXPECT_EQ(form.ComboBox1->currentText().toStdString(), c.typed.toStdString());
+        click(form.Button1);
+        EXPECT_EQ(form.ComboBox1->currentText().toStdString(), c.typed.toStdString());
+        EXPECT_EQ(answerLines(), c.answer);
+    }
+    EXPECT_TRUE(boxes.texts().empty());
+}
+
+TEST_F(Keyboard, PickingAnItemFromTheListPutsItsText)
+{
+    struct Case {
+        Qt::Key move;
+        QString item;
+        Lines answer;
+    };
+    // Qt::Key_unknown: the item already current is picked.
+    const std::vector<Case> cases{{Qt::Key_Down, "Поиск минимума", leastW},
+                                  {Qt::Key_Up, "Поиск максимума", greatestW},
+                                  {Qt::Key_unknown, "Поиск максимума", greatestW}};
+    fillPaints();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item.toStdString());
+        click(form.Button5);
+        click(form.Button4);
+        pressKey(Qt::Key_Tab);
+        typeText("поиск максимума");
+        pressKey(Qt::Key_F4);
+        QAbstractItemView *list = form.ComboBox1->view();
+        ASSERT_TRUE(list->isVisible());
+        if (c.move != Qt::Key_unknown)
+            pressKey(c.move);
+        pressKey(Qt::Key_Return);
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(form.ComboBox1->currentText().toStdString(), c.item.toStdString());
+        click(form.Button1);
+        EXPECT_EQ(answerLines(), c.answer);
+    }
+}
+
+TEST(SplashKeyboard, ReturnPressesTheFocusedContinueButton)
+{
+    vantrel::TVantrel1 splash;
+    bool closedByReturn = false;
+    common::ScopedModalRecorder recorder([&](QDialog &shown) {
+        shown.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+        ASSERT_EQ(focused(), splash.BitBtn1);
+        pressKey(Qt::Key_Return);
+        closedByReturn = !shown.isVisible();
+    });
+    splash.showModal();
+    EXPECT_TRUE(closedByReturn);
+}
+
+} // namespace
