@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -74,8 +75,14 @@ int SecondaryForm::showModal()
         placeAtFirstShowing();
         m_placed = true;
     }
-    if (!g_modalRecorder)
-        return exec();
+    if (!g_modalRecorder) {
+        // A bare X server has no window manager to hand the activation back when the form closes.
+        const QPointer<QWidget> previous = QApplication::activeWindow();
+        const int result = exec();
+        if (previous && previous->isVisible())
+            previous->activateWindow();
+        return result;
+    }
 
     g_modalRecorder->m_shown.push_back(objectName());
     setResult(0);

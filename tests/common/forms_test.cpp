@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,21 @@ TEST(SecondaryForm, CentredAtItsFirstShowingAndKeptWhereItStoodLater)
     common::ScopedModalRecorder recorder([&](QDialog &shown) { EXPECT_EQ(shown.pos(), QPoint(10, 20)); });
     form.showModal();
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST(SecondaryForm, HandsTheActivationBackWhenItCloses)
+{
+    common::MainForm main;
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    common::SecondaryForm form(&main);
+    QTimer::singleShot(0, &form, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.accept();
+    });
+    form.showModal();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
 }
 
 // The title bar lifts the client area by half its height, the side borders balance out.
