@@ -46,11 +46,12 @@ TForm2::TForm2(QWidget *parent)
     common::makeLabel(this, "Label1", "Лабораторная работа №6", {104, 40}, common::sansFont(13));
     common::makeLabel(this, "Label3", "Задача о стрельбе", {40, 88}, common::sansFont(24, FontStyle::Bold));
     common::makeLabel(this, "Label5", "Сделали", {120, 120}, common::sansFont(13, FontStyle::Italic));
-    common::makeLabel(this, "Label4", "Белозёров А. В., Карпенко Д. С.", {24, 144},
+    // The credit names the project, not people: its developers, the course and the year.
+    common::makeLabel(this, "Label4", "разработчики учебного проекта", {24, 144},
                       common::sansFont(13, FontStyle::Italic));
-    makeCentredLabel(this, "Label6", "студенты группы ПМ-32", {24, 168, 254, 0},
+    makeCentredLabel(this, "Label6", "по исследованию операций", {24, 168, 254, 0},
                      common::sansFont(13, FontStyle::Italic));
-    makeCentredLabel(this, "Label7", "Самара 2004", {16, 208, 153, 33}, common::sansFont(19, FontStyle::Bold));
+    makeCentredLabel(this, "Label7", "2026", {16, 208, 153, 33}, common::sansFont(19, FontStyle::Bold));
 
     QPushButton *close = common::makeButton(this, "BitBtn1", style()->standardIcon(QStyle::SP_DialogCloseButton),
                                             "Выход", {184, 208, 97, 33});

@@ -34,10 +34,10 @@ TEST_F(MellorinAboutWindow, ShowsTheMemoAndTheShrunkPictureOverTheMainWindow)
     EXPECT_TRUE(about.windowFlags() & Qt::WindowCloseButtonHint);
 
     const QStringList lines = about.Memo1->toPlainText().split('\n');
-    ASSERT_EQ(lines.size(), 7);
-    EXPECT_EQ(lines[0], "предмет:\"Исследование операций\"");
-    EXPECT_EQ(lines[1], "Задача: \"О максимальном потоке в сети\"");
-    EXPECT_EQ(lines[2], "студента ");
+    // Lines 4 to 7 credit the course and the project's developers, no invented person or place.
+    EXPECT_EQ(lines, (QStringList{"предмет:\"Исследование операций\"", "Задача: \"О максимальном потоке в сети\"",
+                                  "студента ", "учебного курса", "по исследованию операций", "выпуска 2026 года",
+                                  "Авторы: разработчики проекта"}));
     const QFontMetrics metrics(about.Memo1->font());
     for (const QString &line : lines)
         EXPECT_LE(metrics.horizontalAdvance(line), about.Memo1->width()) << line.toStdString();

@@ -259,6 +259,21 @@ TEST_F(QuimbryForms, AboutShowsTheAboutFormUntilItsButtonClosesIt)
         EXPECT_EQ(shown.findChild<QLabel *>("Image1")->pixmap().size(), QSize(61, 54));
         EXPECT_EQ(shown.findChild<QLabel *>("Label3")->text(), "Задача о стрельбе");
         EXPECT_EQ(shown.findChild<QLabel *>("Label1")->text(), "Лабораторная работа №6");
+        // The credit: the project's developers, the course and the year, each within its place.
+        struct Credit {
+            const char *name;
+            QString text;
+            int width;
+        };
+        const std::vector<Credit> credits = {{"Label5", "Сделали", 306 - 120},
+                                             {"Label4", "разработчики учебного проекта", 306 - 2 * 24},
+                                             {"Label6", "по исследованию операций", 254},
+                                             {"Label7", "2026", 153}};
+        for (const Credit &credit : credits) {
+            const QLabel *label = shown.findChild<QLabel *>(credit.name);
+            EXPECT_EQ(label->text(), credit.text);
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(credit.text), credit.width) << credit.name;
+        }
         shown.findChild<QPushButton *>("BitBtn1")->click();
         EXPECT_FALSE(shown.isVisible());
     });
