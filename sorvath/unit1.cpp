@@ -108,6 +108,10 @@ void TForm1::createControls()
     setCentralWidget(m_panel);
     QWidget *panel = m_panel;
 
+    // The controls are made in their tab order, which the focus chain follows. Setting the order
+    // afterwards would part a page's table from its inner parts, and Shift+Tab would then land on
+    // the table from anywhere.
+
     // Decorations first, so that the controls lie over them.
     Bevel1 = common::makeBevel(panel, "Bevel1", Bevel::Shape::LeftLine, Bevel::Style::Raised, {192, 8, 50, 511});
     Bevel2 = common::makeBevel(panel, "Bevel2", Bevel::Shape::TopLine, Bevel::Style::Lowered, {8, 216, 177, 9});
@@ -118,6 +122,7 @@ void TForm1::createControls()
                                common::sansFont(19, common::FontStyle::Underline), common::clOlive);
     Label2 = common::makeLabel(panel, "Label2", "Грузоподъемность", {8, 64}, boxLabelFont, common::clWhite);
     Edit1 = common::makeEdit(panel, "Edit1", "5", {8, 88, 177, 21});
+    createPages(panel);
     Label3 = common::makeLabel(panel, "Label3", "Количество типов", {8, 120}, boxLabelFont, common::clWhite);
     Edit2 = common::makeEdit(panel, "Edit2", "3", {8, 144, 177, 21});
     Button1 = common::makeButton(panel, "Button1", "Принять", {8, 184, 75, 25});
@@ -132,6 +137,23 @@ void TForm1::createControls()
     StringGrid3->setGeometry(8, 280, 169, 209);
     StringGrid3->hide();
 
+    Chart1 = new PieChartView(panel);
+    Chart1->setObjectName("Chart1");
+    Chart1->setGeometry(200, 256, 585, 265);
+    Series1 = Chart1->series();
+    Button3 = common::makeButton(panel, "Button3", "Расчет...", {200, 224, 75, 25});
+    Label4 = common::makeLabel(panel, "Label4", "При ошибках см. \"О программе\".", {288, 224},
+                               common::sansFont(13, common::FontStyle::Bold | common::FontStyle::Underline),
+                               common::clRed);
+
+    m_panel->anchor(Bevel1, AnchoredPanel::Growth::WidthAndHeight);
+    m_panel->anchor(PageControl1, AnchoredPanel::Growth::Width);
+    m_panel->anchor(Bevel3, AnchoredPanel::Growth::Width);
+    m_panel->anchor(Chart1, AnchoredPanel::Growth::WidthAndHeight);
+}
+
+void TForm1::createPages(QWidget *panel)
+{
     PageControl1 = new QTabWidget(panel);
     PageControl1->setObjectName("PageControl1");
     PageControl1->setGeometry(200, 8, 585, 209);
@@ -158,28 +180,6 @@ void TForm1::createControls()
     StringGrid2->setScrollBars(common::GridScrollBars::Both);
     TabSheet2 = addPage(PageControl1, "TabSheet2", "Выходные данные", StringGrid2);
     PageControl1->setCurrentWidget(TabSheet1);
-
-    Button3 = common::makeButton(panel, "Button3", "Расчет...", {200, 224, 75, 25});
-    Label4 = common::makeLabel(panel, "Label4", "При ошибках см. \"О программе\".", {288, 224},
-                               common::sansFont(13, common::FontStyle::Bold | common::FontStyle::Underline),
-                               common::clRed);
-
-    Chart1 = new PieChartView(panel);
-    Chart1->setObjectName("Chart1");
-    Chart1->setGeometry(200, 256, 585, 265);
-    Series1 = Chart1->series();
-
-    m_panel->anchor(Bevel1, AnchoredPanel::Growth::WidthAndHeight);
-    m_panel->anchor(PageControl1, AnchoredPanel::Growth::Width);
-    m_panel->anchor(Bevel3, AnchoredPanel::Growth::Width);
-    m_panel->anchor(Chart1, AnchoredPanel::Growth::WidthAndHeight);
-
-    setTabOrder(Edit1, PageControl1);
-    setTabOrder(PageControl1, Edit2);
-    setTabOrder(Edit2, Button1);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Chart1);
-    setTabOrder(Chart1, Button3);
 }
 
 void TForm1::connectHandlers()

@@ -45,6 +45,7 @@ public:
 
 private:
     void createControls();
+    void createPages(QWidget *panel);
     void createMenu();
     void connectHandlers();
     void setLocked(bool locked);

@@ -1,0 +1,174 @@
+#include "form_fixture.h"
+#include "support/typing.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using test_support::focused;
+using test_support::pressKey;
+using test_support::typeText;
+
+const QStringList controls{"Edit1",   "PageControl1", "StringGrid1", "StringGrid2", "Edit2",
+                           "Button1", "Button2",      "Chart1",      "Button3"};
+
+// The main window shown and active, as a person finds it, then unlocked by "Принять".
+class SorvathKeyboard : public sorvath_test::SorvathForm {
+protected:
+    void SetUp() override
+    {
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        button1->click();
+    }
+
+    // The control of the tab order that holds the focus: the focused widget or the nearest of its
+    // containers with such a name (a page control's tab bar, a grid's cell editor).
+    static QString focusedControl()
+    {
+        for (QWidget *widget = focused(); widget; widget = widget->parentWidget()) {
+            if (controls.contains(widget->objectName()))
+                return widget->objectName();
+        }
+        return focused() ? "unnamed " + QString(focused()->metaObject()->className()) : "nothing";
+    }
+
+    // The grid's cell editor while it is shown (a closed one lingers hidden until deleted).
+    QLineEdit *shownEditor() const
+    {
+        for (QLineEdit *editor : grid1->viewport()->findChildren<QLineEdit *>()) {
+            if (editor->isVisible())
+                return editor;
+        }
+        return nullptr;
+    }
+
+    QModelIndex cellIndex(int col, int row) const { return grid1->model()->index(row - 1, col - 1); }
+
+    void click(int col, int row)
+    {
+        QTest::mouseClick(grid1->viewport(), Qt::LeftButton, {}, grid1->visualRect(cellIndex(col, row)).center());
+    }
+
+    // The editor is shown over the current cell and has the focus.
+    void expectEditorOnCurrentCell()
+    {
+        QLineEdit *editor = shownEditor();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(focused(), editor);
+        EXPECT_EQ(editor->geometry().center(), grid1->visualRect(grid1->currentIndex()).center());
+    }
+};
+
+TEST_F(SorvathKeyboard, TabAndShiftTabRunThroughTheWholeOrderAndLeaveTheGrid)
+{
+    struct Case {
+        const char *name;
+        bool locked;
+        int page;
+        QStringList order;
+    };
+    const std::vector<Case> cases = {
+        {"unlocked",
+         false,
+         0,
+         {"Edit1", "PageControl1", "StringGrid1", "Edit2", "Button1", "Button2", "Chart1", "Button3"}},
+        {"unlocked on the result page",
+         false,
+         1,
+         {"Edit1", "PageControl1", "StringGrid2", "Edit2", "Button1", "Button2", "Chart1", "Button3"}},
+        {"locked", true, 0, {"Edit1", "PageControl1", "Edit2", "Button1", "Button2", "Chart1"}},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        if (test.locked)
+            form.N2Click();
+        pages->setCurrentIndex(test.page);
+        edit1->setFocus();
+        QStringList forward{focusedControl()};
+        for (int press = 0; press < test.order.size(); ++press) {
+            pressKey(Qt::Key_Tab);
+            forward.append(focusedControl());
+        }
+        EXPECT_EQ(forward, test.order + QStringList{"Edit1"});
+
+        QStringList backward{focusedControl()};
+        for (int press = 0; press < test.order.size(); ++press) {
+            pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+            backward.append(focusedControl());
+        }
+        EXPECT_EQ(backward, QStringList{"Edit1"} + QStringList(test.order.rbegin(), test.order.rend()));
+    }
+}
+
+TEST_F(SorvathKeyboard, TabAndShiftTabLeaveTheGridFromAnOpenEditor)
+{
+    for (const bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
+        grid1->setFocus(Qt::TabFocusReason);
+        typeText("ящик");
+        ASSERT_NE(shownEditor(), nullptr);
+        if (backwards)
+            pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            pressKey(Qt::Key_Tab);
+        EXPECT_EQ(focusedControl(), backwards ? "PageControl1" : "Edit2");
+        EXPECT_EQ(cell(grid1, 1, 1), "ящик");
+    }
+}
+
+TEST_F(SorvathKeyboard, TabbingIntoTheGridShowsTheEditorAndTypingReplacesTheCellAtOnce)
+{
+    button2->click();
+    edit1->setFocus();
+    pressKey(Qt::Key_Tab);
+    pressKey(Qt::Key_Tab);
+    ASSERT_EQ(focusedControl(), "StringGrid1");
+    EXPECT_EQ(grid1->currentIndex(), cellIndex(1, 1));
+    expectEditorOnCurrentCell();
+
+    typeText("ящик");
+    EXPECT_EQ(cell(grid1, 1, 1), "ящик"); // before the editor closes
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(cell(grid1, 1, 1), "ящик");
+    expectEditorOnCurrentCell();
+
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(grid1->currentIndex(), cellIndex(1, 2));
+    expectEditorOnCurrentCell();
+    typeText("7");
+    EXPECT_EQ(cell(grid1, 1, 2), "7");
+}
+
+// The grid had the focus before, so the cell clicked is already current when the click comes.
+TEST_F(SorvathKeyboard, AKeyTypedRightAfterAClickOnTheCurrentCellIsTheEditorsFirstCharacter)
+{
+    button2->click();
+    click(3, 2);
+    ASSERT_EQ(grid1->currentIndex(), cellIndex(3, 2));
+    edit2->setFocus();
+    ASSERT_EQ(shownEditor(), nullptr);
+
+    click(3, 2);
+    typeText("5");
+    EXPECT_EQ(cell(grid1, 3, 2), "5");
+    expectEditorOnCurrentCell();
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(cell(grid1, 3, 2), "5");
+    expectEditorOnCurrentCell();
+}
+
+TEST_F(SorvathKeyboard, ReturnPressesTheFocusedButton)
+{
+    button2->setFocus();
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(row(grid1, 2), (std::vector<QString>{"2", "тип В", "2", "9"}));
+
+    button3->setFocus();
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(series->count(), 3);
+}
+
+} // namespace
