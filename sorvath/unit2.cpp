@@ -33,7 +33,7 @@ TOKBottomDlg::TOKBottomDlg(QWidget *parent)
     common::makeLabel(this, "Label1", "Программа оптимальной загрузки", {88, 24});
     common::makeLabel(this, "Label2", "пространства", {88, 40});
     common::makeLabel(this, "Label3", "v:1.00", {168, 40});
-    common::makeLabel(this, "Label4", "Автор: Н. Ю. Ладогин, 2026", {88, 64});
+    common::makeLabel(this, "Label4", "Авторы: разработчики проекта, 2026", {88, 64});
     common::makeLabel(this, "Label7", "Ошибки могут быть из за неверных данных", {16, 88},
                       common::sansFont(11, common::FontStyle::Bold), common::clWindowText());
     common::makeLabel(this, "Label5", "Целочисленный метод, данные вводить в условных ", {16, 112});

@@ -27,6 +27,7 @@ TEST(AboutDialog, ShowsItsTextsLetterForLetter)
         {"Label1", "Программа оптимальной загрузки"},
         {"Label2", "пространства"},
         {"Label3", "v:1.00"},
+        {"Label4", "Авторы: разработчики проекта, 2026"},
         {"Label7", "Ошибки могут быть из за неверных данных"},
         {"Label5", "Целочисленный метод, данные вводить в условных "},
         {"Label6", "единицах не менее 1."},
@@ -39,7 +40,10 @@ TEST(AboutDialog, ShowsItsTextsLetterForLetter)
         EXPECT_EQ(label->text(), text.text);
     }
     EXPECT_TRUE(dialog.findChild<QLabel *>("Label7")->font().bold());
-    EXPECT_FALSE(dialog.findChild<QLabel *>("Label4")->text().isEmpty());
+    // The credit line keeps to its one line inside the frame.
+    const QRect credit = dialog.findChild<QLabel *>("Label4")->geometry();
+    EXPECT_EQ(credit.topLeft(), QPoint(88, 64));
+    EXPECT_TRUE(dialog.findChild<QWidget *>("Bevel1")->geometry().contains(credit));
     const QPixmap picture = dialog.findChild<QLabel *>("Image1")->pixmap();
     EXPECT_EQ(picture.size(), QSize(60, 60));
     auto *ok = dialog.findChild<QPushButton *>("OKBtn");
