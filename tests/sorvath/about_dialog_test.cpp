@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -80,16 +81,19 @@ TEST(AboutDialog, ClosesByOkAndByEnterButNotByEscape)
 TEST(AboutDialog, OpensAtTheScreenCentreFirstAndWhereItWasLeftLater)
 {
     sorvath::TOKBottomDlg dialog;
-    QPoint firstPlace;
+    QRect firstFrame;
     {
         common::ScopedModalRecorder modal([&](QDialog &shown) {
-            firstPlace = shown.pos();
+            firstFrame = shown.frameGeometry();
             shown.move(20, 30);
         });
         dialog.showModal();
     }
+    // The whole window, its frame and title bar included, stands centred, but for the odd pixel.
     const QRect screen = dialog.screen()->availableGeometry();
-    EXPECT_EQ(firstPlace, screen.center() - QPoint(313 / 2, 214 / 2));
+    EXPECT_GT(firstFrame.height(), 214);
+    EXPECT_LE(std::abs((firstFrame.left() - screen.left()) - (screen.right() - firstFrame.right())), 1);
+    EXPECT_LE(std::abs((firstFrame.top() - screen.top()) - (screen.bottom() - firstFrame.bottom())), 1);
     QPoint secondPlace;
     {
         common::ScopedModalRecorder modal([&](QDialog &shown) { secondPlace = shown.pos(); });
