@@ -38,6 +38,8 @@ void CellStore::setCell(int col, int row, std::string text)
 
 void CellStore::setColCount(int count)
 {
+    if (std::max(count, 1) == m_colCount)
+        return;
     m_colCount = std::max(count, 1);
     m_fixedCols = std::min(m_fixedCols, m_colCount - 1);
     notify(Change::Counts, -1, -1);
@@ -45,6 +47,8 @@ void CellStore::setColCount(int count)
 
 void CellStore::setRowCount(int count)
 {
+    if (std::max(count, 1) == m_rowCount)
+        return;
     m_rowCount = std::max(count, 1);
     m_fixedRows = std::min(m_fixedRows, m_rowCount - 1);
     notify(Change::Counts, -1, -1);

@@ -13,7 +13,8 @@ namespace common {
 class CellStore {
 public:
     enum class Change { Cell, Counts };
-    // Told after every change; a Counts change passes -1 for the column and the row.
+    // Told after every change (setting a count to its value is none); a Counts change passes -1
+    // for the column and the row.
     using Listener = std::function<void(Change change, int col, int row)>;
 
     CellStore(int colCount, int rowCount, int fixedCols = 1, int fixedRows = 1);

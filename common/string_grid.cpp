@@ -66,6 +66,16 @@ void StringGrid::attach()
     }
     if (auto *corner = findChild<QAbstractButton *>())
         corner->installEventFilter(this);
+    // Sizes the user drags are kept like the program's own, also when the counts change.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int width) {
+        if (!m_layingOut)
+            m_colWidths[section + m_model->fixedCols()] = width;
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int height) {
+        if (!m_layingOut)
+            m_rowHeights[section + m_model->fixedRows()] = height;
+    });
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_layingOut = true; });
     connect(m_model, &QAbstractItemModel::modelReset, this, &StringGrid::applyLayout);
     connect(m_model, &QAbstractItemModel::headerDataChanged, this, [this] {
         if (auto *corner = findChild<QAbstractButton *>())
@@ -101,9 +111,11 @@ void StringGrid::setScrollBars(GridScrollBars scrollBars)
     setHorizontalScrollBarPolicy(scrollBars == GridScrollBars::Both ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
+// A new default size applies to every column (row), as it does in the original grid.
 void StringGrid::setDefaultColWidth(int width)
 {
     m_defaultColWidth = width;
+    m_colWidths.clear();
     applyLayout();
 }
 
@@ -116,6 +128,7 @@ void StringGrid::setColWidth(int col, int width)
 void StringGrid::setDefaultRowHeight(int height)
 {
     m_defaultRowHeight = height;
+    m_rowHeights.clear();
     applyLayout();
 }
 
@@ -126,8 +139,10 @@ void StringGrid::setColor(const QColor &color)
 }
 
 // The fixed row and column follow the model: they may stop being fixed, and columns may come.
+// A model reset gives every section the default size: the sizes that differ go back on.
 void StringGrid::applyLayout()
 {
+    m_layingOut = true;
     auto widthOf = [this](int col) {
         const auto found = m_colWidths.find(col);
         return found == m_colWidths.end() ? m_defaultColWidth : found->second;
@@ -139,10 +154,18 @@ void StringGrid::applyLayout()
     horizontalHeader()->setFixedHeight(m_defaultRowHeight);
     verticalHeader()->setVisible(fixedCols > 0);
     verticalHeader()->setFixedWidth(widthOf(0));
-    verticalHeader()->setDefaultSectionSize(m_defaultRowHeight);
-    horizontalHeader()->setDefaultSectionSize(m_defaultColWidth);
+    // Only a new default resizes every section.
+    if (horizontalHeader()->defaultSectionSize() != m_defaultColWidth)
+        horizontalHeader()->setDefaultSectionSize(m_defaultColWidth);
+    if (verticalHeader()->defaultSectionSize() != m_defaultRowHeight)
+        verticalHeader()->setDefaultSectionSize(m_defaultRowHeight);
     for (int col = fixedCols; col < m_model->gridColCount(); ++col)
         setColumnWidth(col - fixedCols, widthOf(col));
+    for (const auto &[row, height] : m_rowHeights) {
+        if (row >= fixedRows && row < m_model->gridRowCount())
+            setRowHeight(row - fixedRows, height);
+    }
+    m_layingOut = false;
 }
 
 bool StringGrid::eventFilter(QObject *watched, QEvent *event)

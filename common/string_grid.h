@@ -66,7 +66,9 @@ private:
     GridModel *m_model = nullptr;
     int m_defaultColWidth = 64;
     int m_defaultRowHeight = 24;
-    std::map<int, int> m_colWidths; // grid column -> width, where it differs from the default
+    std::map<int, int> m_colWidths;  // grid column -> width, where set apart from the default
+    std::map<int, int> m_rowHeights; // grid row -> height, where set apart from the default
+    bool m_layingOut = false;        // sizes change for the layout, not by the user
     QColor m_color;
     bool m_alwaysShowEditor = false;
 };

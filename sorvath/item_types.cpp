@@ -4,17 +4,13 @@
 
 #include <QString>
 
-#include <algorithm>
-
 namespace sorvath {
 
 std::optional<std::string> sizeTypeTable(common::CellStore &types, int typeCount)
 {
     if (typeCount > maxTypeCount)
         return QString::fromUtf8("Слишком много типов: не более %1.").arg(maxTypeCount).toStdString();
-    // A new count lays the table out afresh; the same count leaves the sizes the user dragged.
-    if (types.rowCount() != std::max(typeCount + 1, 1))
-        types.setRowCount(typeCount + 1);
+    types.setRowCount(typeCount + 1);
     types.setCell(1, 0, "Название типа");
     types.setCell(2, 0, "Вес типа");
     types.setCell(3, 0, "Ценность типа");

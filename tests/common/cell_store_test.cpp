@@ -48,7 +48,9 @@ TEST(CellStore, TellsItsListenerOfEachChange)
     store.setListener([&](CellStore::Change change, int col, int row) { changes.emplace_back(change, col, row); });
     store.setCell(1, 2, "a");
     store.setRowCount(7);
-    ASSERT_EQ(changes.size(), 2u);
+    store.setRowCount(7);
+    store.setColCount(4);
+    ASSERT_EQ(changes.size(), 2u) << "a count set to its value changes nothing";
     EXPECT_EQ(changes[0], std::make_tuple(CellStore::Change::Cell, 1, 2));
     EXPECT_EQ(std::get<0>(changes[1]), CellStore::Change::Counts);
 }

@@ -77,6 +77,31 @@ TEST(StringGrid, PixelSizesAndColour)
     EXPECT_EQ(grid.palette().color(QPalette::Disabled, QPalette::Base), common::clInactiveCaption());
 }
 
+// Resizing a section stands for the user's drag: both go through the header.
+TEST(StringGrid, SizesSetByTheUserOutliveCountChangesUntilANewDefault)
+{
+    StringGrid grid(4, 4);
+    grid.setOptions(common::GridOption::ColSizing | common::GridOption::RowSizing);
+    grid.setDefaultColWidth(40);
+    grid.setDefaultRowHeight(24);
+    grid.horizontalHeader()->resizeSection(1, 70);
+    grid.verticalHeader()->resizeSection(0, 33);
+
+    grid.cells().setRowCount(9);
+    grid.cells().setColCount(6);
+    EXPECT_EQ(grid.columnWidth(1), 70);
+    EXPECT_EQ(grid.columnWidth(4), 40);
+    EXPECT_EQ(grid.rowHeight(0), 33);
+    EXPECT_EQ(grid.rowHeight(7), 24);
+    grid.cells().setRowCount(2);
+    EXPECT_EQ(grid.rowHeight(0), 33);
+
+    grid.setDefaultColWidth(50);
+    grid.setDefaultRowHeight(20);
+    EXPECT_EQ(grid.columnWidth(1), 50);
+    EXPECT_EQ(grid.rowHeight(0), 20);
+}
+
 // A model of a million rows is shown without one object per cell.
 class MillionRows : public common::GridModel {
 public:

@@ -82,6 +82,25 @@ TEST_F(SorvathArrangement, AcceptKeepsTheColumnWidthsAndRowHeightsThatThePersonD
     EXPECT_EQ(sectionSizes(rows), heights);
     EXPECT_EQ(row(grid1, 2), (std::vector<QString>{"2", "тип В", "2", "9"}));
 
+    // A new count keeps them too; the rows it adds come at the default height.
+    edit2->setText("5");
+    button1->click();
+    EXPECT_EQ(sectionSizes(columns), widths);
+    EXPECT_EQ(sectionSizes(rows), (std::vector<int>{24, 39, 24, 24, 24}));
+    edit2->setText("2");
+    button1->click();
+    EXPECT_EQ(sectionSizes(rows), (std::vector<int>{24, 39}));
+}
+
+TEST_F(SorvathArrangement, ARunKeepsTheResultColumnsThatThePersonWidened)
+{
+    runSample("5");
+    pages->setCurrentIndex(1);
+    dragSectionEnd(grid2->horizontalHeader(), 1, 40);
+    ASSERT_EQ(grid2->horizontalHeader()->sectionSize(1), 140);
+    edit1->setText("9");
+    button3->click();
+    EXPECT_EQ(sectionSizes(grid2->horizontalHeader()), (std::vector<int>{100, 140, 100, 100}));
 }
 
 TEST_F(SorvathArrangement, TheNextRunShowsTheLadderInOrderAfterRowsWereDragged)
