@@ -146,15 +146,7 @@ protected:
     {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cellIndex(col, row)).center());
     }
-    // A closed editor lingers hidden until deleted.
-    QLineEdit *openEditor() const
-    {
-        for (QLineEdit *editor : grid->viewport()->findChildren<QLineEdit *>()) {
-            if (editor->isVisible())
-                return editor;
-        }
-        return nullptr;
-    }
+    QLineEdit *openEditor() const { return test_support::shownCellEditor(*grid); }
 
     QWidget window;
     QLineEdit *before = nullptr;

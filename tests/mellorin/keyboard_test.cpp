@@ -3,7 +3,9 @@
 #include "support/typing.h"
 
 using mellorintest::FormFixture;
+using test_support::focusAfterEachPress;
 using test_support::focused;
+using test_support::focusedControl;
 using test_support::pressKey;
 using test_support::typeText;
 
@@ -11,21 +13,6 @@ namespace {
 
 using MellorinKeyboard = FormFixture;
 using Names = std::vector<std::string>;
-
-std::string focusedName()
-{
-    return focused() ? focused()->objectName().toStdString() : "";
-}
-
-Names focusAfterEachPress(int presses, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-{
-    Names names;
-    for (int press = 0; press < presses; ++press) {
-        pressKey(key, modifiers);
-        names.push_back(focusedName());
-    }
-    return names;
-}
 
 class MellorinTyping : public FormFixture {
 protected:
@@ -41,7 +28,7 @@ protected:
 
 TEST_F(MellorinKeyboard, TabAndShiftTabRunThroughBothGridsAndTheFlowBox)
 {
-    ASSERT_EQ(focusedName(), "StringGrid2");
+    ASSERT_EQ(focusedControl(), "StringGrid2");
     EXPECT_EQ(focusAfterEachPress(3, Qt::Key_Tab), (Names{"StringGrid1", "Edit1", "StringGrid2"}));
     EXPECT_EQ(focusAfterEachPress(3, Qt::Key_Backtab, Qt::ShiftModifier),
               (Names{"Edit1", "StringGrid1", "StringGrid2"}));
@@ -68,7 +55,7 @@ TEST_F(MellorinTyping, TabLeavesAnOpenCellEditorKeepingItsText)
         typeText("42");
         ASSERT_NE(focused(), &grid(c.grid)) << "the editor is open";
         pressKey(c.key, c.modifiers);
-        EXPECT_EQ(focusedName(), c.next);
+        EXPECT_EQ(focusedControl(), c.next);
         EXPECT_EQ(grid(c.grid).cells().cell(2, 3), "42");
     }
 }

@@ -4,7 +4,9 @@
 
 using quimbrytest::QuimbryForms;
 using quimbrytest::Texts;
+using test_support::focusAfterEachPress;
 using test_support::focused;
+using test_support::focusedControl;
 using test_support::pressKey;
 using test_support::typeText;
 
@@ -16,16 +18,6 @@ using Names = std::vector<std::string>;
 
 // The matrix, the selector and the buttons from left to right; the chart takes no focus.
 const Names tabOrder = {"dan", "Shag", "About", "BitBtn1", "Clear", "Ras", "Exit"};
-
-Names focusAfterEachPress(int presses, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-{
-    Names names;
-    for (int press = 0; press < presses; ++press) {
-        pressKey(key, modifiers);
-        names.push_back(focused() ? focused()->objectName().toStdString() : "");
-    }
-    return names;
-}
 
 Names rotated(Names names, int first)
 {
@@ -64,7 +56,7 @@ TEST_F(QuimbryKeyboard, TabLeavesAnOpenCellEditorKeepingItsText)
         typeText("0.75");
         ASSERT_NE(focused(), &grid()) << "the editor is open";
         pressKey(c.key, c.modifiers);
-        EXPECT_EQ(focused()->objectName().toStdString(), c.next);
+        EXPECT_EQ(focusedControl(), c.next);
         EXPECT_EQ(dan().cell(3, 2), "0.75");
     }
 }
@@ -104,7 +96,7 @@ TEST_F(QuimbryKeyboard, ReturnOnTheFocusedComputeButtonComputes)
         typeIntoCell(col, 1, row[col - 1]);
     for (std::size_t press = 0; press < tabOrder.size() && focused()->objectName() != "Ras"; ++press)
         pressKey(Qt::Key_Tab);
-    ASSERT_EQ(focused()->objectName().toStdString(), "Ras");
+    ASSERT_EQ(focusedControl(), "Ras");
     redraws = 0;
     pressKey(Qt::Key_Return);
     EXPECT_EQ(bars(), (Texts{"0", "0", "0", "1"}));

@@ -6,12 +6,13 @@
 
 namespace {
 
+using test_support::focusAfterEachPress;
 using test_support::focused;
+using test_support::focusedControl;
 using test_support::pressKey;
 using test_support::typeText;
 
-const QStringList controls{"Edit1",   "PageControl1", "StringGrid1", "StringGrid2", "Edit2",
-                           "Button1", "Button2",      "Chart1",      "Button3"};
+using Names = std::vector<std::string>;
 
 // The main window shown and active, as a person finds it, then unlocked by "Принять".
 class SorvathKeyboard : public sorvath_test::SorvathForm {
@@ -24,26 +25,7 @@ protected:
         button1->click();
     }
 
-    // The control of the tab order that holds the focus: the focused widget or the nearest of its
-    // containers with such a name (a page control's tab bar, a grid's cell editor).
-    static QString focusedControl()
-    {
-        for (QWidget *widget = focused(); widget; widget = widget->parentWidget()) {
-            if (controls.contains(widget->objectName()))
-                return widget->objectName();
-        }
-        return focused() ? "unnamed " + QString(focused()->metaObject()->className()) : "nothing";
-    }
-
-    // The grid's cell editor while it is shown (a closed one lingers hidden until deleted).
-    QLineEdit *shownEditor() const
-    {
-        for (QLineEdit *editor : grid1->viewport()->findChildren<QLineEdit *>()) {
-            if (editor->isVisible())
-                return editor;
-        }
-        return nullptr;
-    }
+    QLineEdit *shownEditor() const { return test_support::shownCellEditor(*grid1); }
 
     QModelIndex cellIndex(int col, int row) const { return grid1->model()->index(row - 1, col - 1); }
 
@@ -68,7 +50,7 @@ TEST_F(SorvathKeyboard, TabAndShiftTabRunThroughTheWholeOrderAndLeaveTheGrid)
         const char *name;
         bool locked;
         int page;
-        QStringList order;
+        Names order;
     };
     const std::vector<Case> cases = {
         {"unlocked",
@@ -87,19 +69,12 @@ TEST_F(SorvathKeyboard, TabAndShiftTabRunThroughTheWholeOrderAndLeaveTheGrid)
             form.N2Click();
         pages->setCurrentIndex(test.page);
         edit1->setFocus();
-        QStringList forward{focusedControl()};
-        for (int press = 0; press < test.order.size(); ++press) {
-            pressKey(Qt::Key_Tab);
-            forward.append(focusedControl());
-        }
-        EXPECT_EQ(forward, test.order + QStringList{"Edit1"});
-
-        QStringList backward{focusedControl()};
-        for (int press = 0; press < test.order.size(); ++press) {
-            pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-            backward.append(focusedControl());
-        }
-        EXPECT_EQ(backward, QStringList{"Edit1"} + QStringList(test.order.rbegin(), test.order.rend()));
+        // Once round each way, back to "Edit1".
+        Names forwards(test.order.begin() + 1, test.order.end());
+        forwards.push_back("Edit1");
+        EXPECT_EQ(focusAfterEachPress(test.order.size(), Qt::Key_Tab), forwards);
+        const Names backwards(test.order.rbegin(), test.order.rend());
+        EXPECT_EQ(focusAfterEachPress(test.order.size(), Qt::Key_Backtab, Qt::ShiftModifier), backwards);
     }
 }
 

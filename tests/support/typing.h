@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QString>
 #include <QTest>
+
+#include <string>
+#include <vector>
 
 // Keys as a person types them: each goes to whatever widget has the focus at that moment, so an
 // editor that the first key opens receives the next ones. Any text works, Cyrillic included.
@@ -30,6 +35,39 @@ inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
 {
     QTest::keyClick(focused(), key, modifiers);
     QCoreApplication::processEvents();
+}
+
+// A grid's cell editor while it is shown (a closed one lingers hidden until deleted), or null.
+inline QLineEdit *shownCellEditor(const QAbstractItemView &grid)
+{
+    for (QLineEdit *editor : grid.viewport()->findChildren<QLineEdit *>()) {
+        if (editor->isVisible())
+            return editor;
+    }
+    return nullptr;
+}
+
+// The control that holds the focus: the focused widget or the nearest of its containers that has
+// a name of the program's own (a grid's cell editor, a page control's tab bar); Qt names some parts.
+inline std::string focusedControl()
+{
+    for (QWidget *widget = focused(); widget; widget = widget->parentWidget()) {
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_"))
+            return widget->objectName().toStdString();
+    }
+    return focused() ? std::string("unnamed ") + focused()->metaObject()->className() : "nothing";
+}
+
+// The control that holds the focus after each of that many presses of the key.
+inline std::vector<std::string> focusAfterEachPress(std::size_t presses, Qt::Key key,
+                                                    Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    std::vector<std::string> controls;
+    for (std::size_t press = 0; press < presses; ++press) {
+        pressKey(key, modifiers);
+        controls.push_back(focusedControl());
+    }
+    return controls;
 }
 
 } // namespace test_support

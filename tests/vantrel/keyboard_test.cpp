@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+using test_support::focusAfterEachPress;
 using test_support::focused;
+using test_support::focusedControl;
 using test_support::pressKey;
 using test_support::typeText;
 
@@ -48,27 +50,6 @@ protected:
     {
         click(form.Button2);
         click(form.Button4);
-    }
-
-    // The named control that holds the focus, be it through a part of its own (a cell editor, a
-    // tab bar, a line edit); Qt names some parts itself.
-    std::string focusedControl() const
-    {
-        for (QWidget *widget = focused(); widget; widget = widget->parentWidget()) {
-            if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_"))
-                return widget->objectName().toStdString();
-        }
-        return focused() ? focused()->metaObject()->className() : "nothing";
-    }
-
-    Names focusAfterEachPress(std::size_t presses, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-    {
-        Names names;
-        for (std::size_t press = 0; press < presses; ++press) {
-            pressKey(key, modifiers);
-            names.push_back(focusedControl());
-        }
-        return names;
     }
 
     void showPage(int index)
