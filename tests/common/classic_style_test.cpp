@@ -94,19 +94,25 @@ TEST(ClassicStyle, TheFocusedCellOfAGridIsRingedByDots)
     }
 }
 
-// After Alt the keyboard drives the menu bar: the item it has reached is highlighted before any
-// menu opens, and the highlight follows the arrows.
+// After Alt or F10 the keyboard drives the menu bar: the item it has reached is highlighted
+// before any menu opens, and the highlight follows the arrows; the same key again gives the
+// keyboard back.
 TEST(ClassicStyle, TheMenuBarItemTheKeysReachedIsHighlighted)
 {
     struct Case {
         const char *name;
-        std::vector<Qt::Key> arrows;
-        int reached;
+        Qt::Key menuKey;
+        std::vector<Qt::Key> then; // pressed on the menu bar
+        int reached;               // none when the bar gave the keyboard back
     };
+    constexpr int none = -1;
     const Case cases[] = {
-        {"Alt alone", {}, 0},
-        {"then Right", {Qt::Key_Right}, 1},
-        {"then Right and Left", {Qt::Key_Right, Qt::Key_Left}, 0},
+        {"Alt alone", Qt::Key_Alt, {}, 0},
+        {"Alt, then Right", Qt::Key_Alt, {Qt::Key_Right}, 1},
+        {"Alt, then Right and Left", Qt::Key_Alt, {Qt::Key_Right, Qt::Key_Left}, 0},
+        {"F10 alone", Qt::Key_F10, {}, 0},
+        {"F10, then Right", Qt::Key_F10, {Qt::Key_Right}, 1},
+        {"F10 twice", Qt::Key_F10, {Qt::Key_F10}, none},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,13 +127,14 @@ TEST(ClassicStyle, TheMenuBarItemTheKeysReachedIsHighlighted)
         showActive(window);
         field->setFocus();
 
-        QTest::keyClick(field, Qt::Key_Alt);
-        for (Qt::Key arrow : c.arrows)
-            QTest::keyClick(window.menuBar(), arrow);
+        QTest::keyClick(field, c.menuKey);
+        for (Qt::Key key : c.then)
+            QTest::keyClick(window.menuBar(), key);
         ASSERT_FALSE(file->isVisible());
 
         const QList<QAction *> items = window.menuBar()->actions();
-        ASSERT_EQ(window.menuBar()->activeAction(), items[c.reached]);
+        ASSERT_EQ(window.menuBar()->activeAction(), c.reached == none ? nullptr : items[c.reached]);
+        EXPECT_EQ(field->hasFocus(), c.reached == none);
         const QImage bar = window.menuBar()->grab().toImage();
         const QColor highlight = window.menuBar()->palette().color(QPalette::Active, QPalette::Highlight);
         for (int item = 0; item < items.size(); ++item) {
