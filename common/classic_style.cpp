@@ -51,6 +51,18 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption *optio
             drawDottedRectangle(painter, option->rect.adjusted(3, 3, -3, -3), option->palette.color(QPalette::Button));
         return;
     }
+    // The style rings a focused tab as faintly as it does a button; the dots ring its caption.
+    if (element == CE_TabBarTabLabel) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
+        if (tab && (tab->state & State_HasFocus)) {
+            const QRect textPlace = subElementRect(SE_TabBarTabText, tab, widget);
+            const QRect caption =
+                tab->fontMetrics.boundingRect(textPlace, Qt::AlignCenter | Qt::TextShowMnemonic, tab->text);
+            drawDottedRectangle(painter, caption.adjusted(-2, -1, 2, 1), tab->palette.color(QPalette::Window));
+        }
+        return;
+    }
     // The menu bar holds the focus only while the keyboard drives it; its current item is drawn
     // as an open one is.
     if (element == CE_MenuBarItem && (option->state & State_Selected) && widget && widget->hasFocus()) {

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,6 +36,19 @@ bool dottedAround(const QImage &image, const QRect &rect)
            dottedAlong(image, rect.topRight() + QPoint(0, 1), {0, 1}, rect.height() - 2);
 }
 
+// Somewhere inside rect a row of dots at least as long as a short caption.
+bool dottedRowWithin(const QImage &image, const QRect &rect)
+{
+    constexpr int captionLength = 20;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x + captionLength <= rect.right(); ++x) {
+            if (dottedAlong(image, {x, y}, {1, 0}, captionLength))
+                return true;
+        }
+    }
+    return false;
+}
+
 void showActive(QWidget &window)
 {
     window.show();
@@ -59,6 +74,29 @@ TEST(ClassicStyle, AFocusedButtonShowsDotsInsideItsFaceOnANavyGround)
     const QRect inside = accept->rect().adjusted(3, 3, -3, -3);
     EXPECT_TRUE(dottedAround(accept->grab().toImage(), inside));
     EXPECT_FALSE(dottedAround(test->grab().toImage(), inside));
+}
+
+// A page control that has the focus rings the caption of the page in front.
+TEST(ClassicStyle, TheFocusedTabShowsDotsAroundItsCaption)
+{
+    for (const bool focused : {true, false}) {
+        SCOPED_TRACE(focused ? "focused" : "not focused");
+        QWidget form;
+        form.resize(300, 200);
+        auto *pages = new QTabWidget(&form);
+        pages->setGeometry(0, 0, 300, 150);
+        pages->addTab(new QWidget, "Симплексная таблица");
+        pages->addTab(new QWidget, "Графическое решение");
+        pages->setCurrentIndex(1);
+        auto *other = common::makeButton(&form, "Button1", "OK", {0, 160, 75, 25});
+        showActive(form);
+        (focused ? static_cast<QWidget *>(pages) : other)->setFocus();
+
+        QTabBar *tabs = pages->tabBar();
+        const QImage bar = tabs->grab().toImage();
+        EXPECT_EQ(dottedRowWithin(bar, tabs->tabRect(1)), focused);
+        EXPECT_FALSE(dottedRowWithin(bar, tabs->tabRect(0)));
+    }
 }
 
 // A grid's focused cell is ringed by dots that stand out from its colour, selected or not; a
