@@ -1,12 +1,30 @@
 #include "common/application.h"
 
+#include "common/classic_style.h"
+#include "common/menu_key.h"
 #include "common/numeric_text.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 namespace common {
+namespace {
+
+// The programs speak Russian whatever the user's locale, so Qt's own texts (an edit box's context
+// menu, a scroll bar's menu) come from Qt's Russian translation. Without it installed they stay
+// in English and everything else works.
+void translateQtIntoRussian()
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
+} // namespace
 
 QString applicationTitleFor(const QString &executablePath)
 {
@@ -23,6 +41,9 @@ QString applicationTitle()
 void initialiseRuntime()
 {
     setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    QApplication::setStyle(new ClassicStyle);
+    installMenuKey(QCoreApplication::instance());
+    translateQtIntoRussian();
 }
 
 } // namespace common

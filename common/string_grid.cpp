@@ -207,6 +207,17 @@ void StringGrid::focusInEvent(QFocusEvent *event)
         showEditorIfAlwaysShown();
 }
 
+void StringGrid::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    // Once a model is set, Qt stops handing a new font down to the top header; both headers
+    // take the grid's font, which the grid takes from its form.
+    if (event->type() == QEvent::FontChange) {
+        for (QHeaderView *header : {horizontalHeader(), verticalHeader()})
+            header->setFont(font());
+    }
+}
+
 void StringGrid::showEditorIfAlwaysShown()
 {
     if (m_alwaysShowEditor && hasFocus() && state() != EditingState && currentIndex().isValid())

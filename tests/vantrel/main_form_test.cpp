@@ -4,6 +4,7 @@
 #include "common/colors.h"
 #include "common/dialogs.h"
 
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
 
@@ -154,6 +155,18 @@ TEST(MainFormLayout, HasItsStoredLookBeforeStartUp)
     EXPECT_EQ(form.Label5->text(), "Масштаб  1:");
     EXPECT_EQ(form.N71->title(), "&Файл");
     EXPECT_TRUE(form.N3->isSeparator());
+}
+
+// The input table is made before the window's font reaches it; its header row must not keep the
+// application's larger font, which cut "Св.коэф" short.
+TEST(MainFormLayout, BothTablesShowTheirHeadersInTheFormsFont)
+{
+    vantrel::TForm1 form;
+    for (const common::StringGrid *table : {form.StringGrid1, form.StringGrid2}) {
+        SCOPED_TRACE(table->objectName().toStdString());
+        EXPECT_EQ(table->horizontalHeader()->font(), form.font());
+        EXPECT_EQ(table->verticalHeader()->font(), form.font());
+    }
 }
 
 TEST_F(MainForm, AcceptSizesUnlocksAndHeadsBothTablesKeepingTheData)
