@@ -201,8 +201,19 @@ void TForm1::ShagChange()
 
 void TForm1::ShagSChange()
 {
-    Shag->setCurrentIndex(ShagS->value());
+    selectItem(ShagS->value());
     ShagChange();
+}
+
+// An item that the program selects puts its text into the field selected, as the platform's combo
+// box does: after the field fell back to "1", the next digit typed replaces it.
+void TForm1::selectItem(int item)
+{
+    QLineEdit *field = Shag->lineEdit();
+    const QString before = field->text();
+    Shag->setCurrentIndex(item);
+    if (field->text() != before)
+        field->selectAll();
 }
 
 void TForm1::selectItemOfTypedText()
@@ -233,7 +244,7 @@ void TForm1::RasClick()
 
 void TForm1::ClearClick()
 {
-    Shag->setCurrentIndex(0);
+    selectItem(0);
     ShagChange();
     FormCreate();
 }

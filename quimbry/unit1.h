@@ -47,6 +47,7 @@ private:
     void buildStepBox(QWidget *client);
     void buildChartBox(QWidget *client);
     void buildButtons(QWidget *client);
+    void selectItem(int item);
     void selectItemOfTypedText();
 
     ShootingModel m_model;

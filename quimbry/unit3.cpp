@@ -4,7 +4,10 @@
 #include "common/controls.h"
 #include "common/fonts.h"
 #include "common/guard.h"
+#include "common/numeric_text.h"
+#include "quimbry/axis_ticks.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
@@ -17,6 +20,8 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace quimbry {
@@ -61,11 +66,13 @@ TForm3::TForm3(QWidget *parent)
     chart->legend()->setAlignment(Qt::AlignBottom);
 
     auto *steps = new QValueAxis(chart);
-    auto *probabilities = new QValueAxis(chart);
     steps->setLabelFormat("%d");
     steps->setTickCount(7);
     chart->addAxis(steps, Qt::AlignBottom);
-    chart->addAxis(probabilities, Qt::AlignLeft);
+    // The probabilities' labels are the program's own numeric text, each at the value it names.
+    m_probabilities = new QCategoryAxis(chart);
+    m_probabilities->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    chart->addAxis(m_probabilities, Qt::AlignLeft);
     for (std::size_t index = 0; index < m_lines.size(); ++index) {
         const LineLook &look = lineLooks[index];
         auto *line = new QLineSeries(chart);
@@ -76,7 +83,7 @@ TForm3::TForm3(QWidget *parent)
         line->setPen(pen);
         chart->addSeries(line);
         line->attachAxis(steps);
-        line->attachAxis(probabilities);
+        line->attachAxis(m_probabilities);
         m_lines[index] = line;
     }
 
@@ -127,12 +134,29 @@ void TForm3::scaleAxesToPoints()
     if (yMin > yMax) {
         yMin = 0;
         yMax = 1;
-    } else if (yMin == yMax) {
-        yMax = yMin + 1;
     }
-    QChart *chart = graf->chart();
-    chart->axes(Qt::Horizontal).front()->setRange(0, std::max<qreal>(xMax, 1));
-    chart->axes(Qt::Vertical).front()->setRange(yMin, yMax);
+    // Equal values get a span of their own size, which adding 1 would not give a huge one.
+    long double yTop = yMax;
+    if (yMin == yMax)
+        yTop += std::max(1.0L, std::fabs(yTop));
+    graf->chart()->axes(Qt::Horizontal).front()->setRange(0, std::max<qreal>(xMax, 1));
+    markProbabilities(roundTicks(yMin, yTop));
+}
+
+void TForm3::markProbabilities(const std::vector<long double> &ticks)
+{
+    // The chart computes in reals of its own: a tick beyond their range is left out, and the axis
+    // ends at the edge of that range.
+    constexpr long double largest = std::numeric_limits<qreal>::max();
+    std::vector<long double> shown;
+    std::copy_if(ticks.begin(), ticks.end(), std::back_inserter(shown),
+                 [](long double tick) { return std::fabs(tick) <= largest; });
+    for (const QString &label : m_probabilities->categoriesLabels())
+        m_probabilities->remove(label);
+    m_probabilities->setStartValue(qreal(shown.front()));
+    for (const long double tick : shown)
+        m_probabilities->append(QString::fromStdString(common::floatToStr(tick)), qreal(tick));
+    m_probabilities->setRange(qreal(std::max(ticks.front(), -largest)), qreal(std::min(ticks.back(), largest)));
 }
 
 } // namespace quimbry

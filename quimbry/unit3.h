@@ -3,8 +3,10 @@
 #include "common/forms.h"
 
 #include <array>
+#include <vector>
 
 QT_BEGIN_NAMESPACE
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QLineSeries;
@@ -30,8 +32,10 @@ protected:
 
 private:
     void scaleAxesToPoints();
+    void markProbabilities(const std::vector<long double> &ticks);
 
     QChartView *graf = nullptr;
+    QCategoryAxis *m_probabilities = nullptr;
     std::array<QLineSeries *, 4> m_lines{};
 };
 

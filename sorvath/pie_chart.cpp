@@ -30,6 +30,8 @@ constexpr qreal armGap = 5;
 constexpr qreal labelPadding = 3;
 // A label too wide to fit beside a pie of this share of the plot area is cut at the chart's edge.
 constexpr qreal smallestPieSize = 0.3;
+// The arm of the lowest label in a stack, in radii.
+constexpr qreal stackedArm = 0.15;
 
 // The colour a point takes by its place in the series: a cycle that neighbours never share.
 QColor automaticColor(int point)
@@ -37,15 +39,10 @@ QColor automaticColor(int point)
     return pieColors[std::size_t(point) % pieColors.size()];
 }
 
-} // namespace
-
-PieChartView::PieChartView(QWidget *parent)
-    : QChartView(parent)
-    , m_series(new QPieSeries)
+// The view is given its chart when it is made: a chart set later would leave the one the view
+// made for itself undeleted.
+QChart *createPieChart()
 {
-    m_series->setObjectName("Series1");
-    m_series->setName("Pie");
-
     auto *chart = new QChart;
     chart->setTitle(QString::fromUtf8("График оптимальной загрузки пространства"));
     chart->setTitleFont(common::sansFont(13, common::FontStyle::Bold | common::FontStyle::Underline));
@@ -61,14 +58,24 @@ PieChartView::PieChartView(QWidget *parent)
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setMargins(QMargins(4, 4, 4, 4)); // the most room for the pie and its labels
     chart->legend()->setAlignment(Qt::AlignRight);
-    chart->addSeries(m_series);
-    setChart(chart);
+    return chart;
+}
+
+} // namespace
+
+PieChartView::PieChartView(QWidget *parent)
+    : QChartView(createPieChart(), parent)
+    , m_series(new QPieSeries)
+{
+    m_series->setObjectName("Series1");
+    m_series->setName("Pie");
+    chart()->addSeries(m_series);
     setFrameShape(QFrame::NoFrame);
     setRubberBand(NoRubberBand);
     setDragMode(NoDrag);
     setRenderHint(QPainter::Antialiasing);
 
-    connect(chart, &QChart::plotAreaChanged, this, &PieChartView::fitPie);
+    connect(chart(), &QChart::plotAreaChanged, this, &PieChartView::fitPie);
     connect(m_series, &QPieSeries::added, this, &PieChartView::fitPie);
 }
 
@@ -117,12 +124,30 @@ void PieChartView::fitPie()
         armReach = std::max(armReach, 1 + pulled + slice->labelArmLengthFactor());
     }
     label += QSizeF(2 * labelPadding, 2 * labelPadding);
+    if (m_series->count() > 0 && m_series->sum() == 0) {
+        stackLabels(area, label.height());
+        return;
+    }
     const qreal armEnd = std::min(area.width() / 2 - label.width(), (area.height() - label.height()) / 2);
     const qreal radius = (armEnd - armGap) / armReach;
     const qreal largestRadius = std::min(area.width(), area.height()) / 2;
     m_series->setPieSize(std::clamp(radius / largestRadius, smallestPieSize, 1.0));
     // Labels rise above their arm's end, so the pie sits lower by half a label's height.
     m_series->setVerticalPosition(0.5 + label.height() / 2 / area.height());
+}
+
+// With no items at all the pie has no angles to spread its labels by: each stands at the top, on
+// all the others. They are stacked there instead, a label's height apart and the first on top, in
+// a column centred in the plot area above the pie, which draws nothing.
+void PieChartView::stackLabels(const QRectF &area, qreal labelHeight)
+{
+    const qreal radius = smallestPieSize * std::min(area.width(), area.height()) / 2;
+    m_series->setPieSize(smallestPieSize);
+    const QList<QPieSlice *> slices = m_series->slices();
+    for (int index = 0; index < slices.size(); ++index)
+        slices[index]->setLabelArmLengthFactor(stackedArm + (slices.size() - 1 - index) * labelHeight / radius);
+    const qreal column = radius * (1 + stackedArm) + slices.size() * labelHeight;
+    m_series->setVerticalPosition(0.5 + column / 2 / area.height());
 }
 
 void showTopRow(QPieSeries &series, const LoadingTable &table)
@@ -133,11 +158,14 @@ void showTopRow(QPieSeries &series, const LoadingTable &table)
         auto *slice = new QPieSlice(QString::fromStdString(table.typeName(type)), table.count(top, type));
         slice->setLabelVisible(true);
         slice->setBrush(automaticColor(type));
+        // A slice of no items has no area, but its edge would still be drawn as a radius.
+        if (slice->value() == 0)
+            slice->setPen(Qt::NoPen);
         slices.append(slice);
     }
     const auto largest = std::max_element(slices.begin(), slices.end(),
                                           [](QPieSlice *a, QPieSlice *b) { return a->value() < b->value(); });
-    if (largest != slices.end()) {
+    if (largest != slices.end() && (*largest)->value() > 0) {
         (*largest)->setExploded(true);
         (*largest)->setExplodeDistanceFactor(explodedShare);
     }

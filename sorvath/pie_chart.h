@@ -29,12 +29,14 @@ protected:
 
 private:
     void fitPie();
+    void stackLabels(const QRectF &area, qreal labelHeight);
 
     QPieSeries *m_series;
 };
 
 // One slice per type in column order, the count at the top of the ladder as its value and the
-// type's name as its label, zero counts included; the largest slice is pulled out. Each slice
+// type's name as its label, zero counts included (such a slice shows only its label); the largest
+// slice of any items is pulled out. Each slice
 // takes its colour from a cycle of clearly different ones, by its place in the series.
 void showTopRow(QPieSeries &series, const LoadingTable &table);
 

@@ -187,6 +187,8 @@ void TForm1::connectHandlers()
     connect(Button1, &QPushButton::clicked, this, common::guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, common::guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, common::guarded([this] { Button3Click(); }));
+    // Putting the rows back in order moves them too; the run clears the mark after it.
+    connect(StringGrid2->verticalHeader(), &QHeaderView::sectionMoved, this, [this] { m_rowsDragged = true; });
     connect(Chart1, &PieChartView::mouseMoved, this, common::guarded([this] { Chart1MouseMove(); }));
     connect(N2, &QAction::triggered, this, common::guarded([this] { N2Click(); }));
     connect(N4, &QAction::triggered, this, common::guarded([this] { N4Click(); }));
@@ -234,7 +236,11 @@ void TForm1::Button3Click()
     if (outcome.table) {
         m_results->show(outcome.table);
         m_previousStage->show(outcome.table);
-        showRowsInOrder(StringGrid2->verticalHeader());
+        // The walk over every row, a million at the largest capacities, only after a drag.
+        if (m_rowsDragged) {
+            showRowsInOrder(StringGrid2->verticalHeader());
+            m_rowsDragged = false;
+        }
     } else if (outcome.columnCount) {
         m_results->setColumnCount(*outcome.columnCount);
         m_previousStage->setColumnCount(*outcome.columnCount);

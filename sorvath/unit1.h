@@ -71,6 +71,7 @@ private:
     common::StringGrid *StringGrid3;
     LoadingTableModel *m_results;
     LoadingTableModel *m_previousStage;
+    bool m_rowsDragged = false; // rows of the result table moved since the last run
     QMenu *N1;
     QAction *N2;
     QAction *N3;

@@ -37,6 +37,42 @@ TEST_F(QuimbryKeyboard, TabAndShiftTabRunThroughTheFormFromTheMatrix)
     EXPECT_EQ(focusAfterEachPress(int(backwards.size()), Qt::Key_Backtab, Qt::ShiftModifier), backwards);
 }
 
+// A field cleared of its step falls back to "1", selected, so the digits typed next name the step.
+TEST_F(QuimbryKeyboard, AStepCanBeTypedAfterTheStepBoxWasCleared)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> clearing;
+    };
+    const std::vector<Case> cases = {
+        {"Ctrl+A, Delete", {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Delete, Qt::NoModifier}}},
+        {"Ctrl+A, Backspace", {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Backspace, Qt::NoModifier}}},
+        {"Backspace twice", {{Qt::Key_End, Qt::NoModifier}, {Qt::Key_Backspace, Qt::NoModifier},
+                             {Qt::Key_Backspace, Qt::NoModifier}}},
+    };
+    showActive();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        pick(11);
+        showActive(); // the closed list may leave the window inactive
+        shag().setFocus();
+        ASSERT_EQ(focusedControl(), "Shag");
+        ASSERT_EQ(shag().currentText(), "12");
+        for (const auto &[key, modifiers] : c.clearing)
+            pressKey(key, modifiers);
+        typeText("2");
+        EXPECT_EQ(shag().currentText(), "2");
+        typeText("5");
+        EXPECT_EQ(shag().currentText(), "25");
+        EXPECT_EQ(shag().currentIndex(), 24);
+        EXPECT_EQ(shagS().value(), 24);
+        EXPECT_EQ(bars(), (Texts{common::floatToStr(form.model().prob[24][0]),
+                                 common::floatToStr(form.model().prob[24][1]),
+                                 common::floatToStr(form.model().prob[24][2]),
+                                 common::floatToStr(form.model().prob[24][3])}));
+    }
+}
+
 TEST_F(QuimbryKeyboard, TabLeavesAnOpenCellEditorKeepingItsText)
 {
     struct Case {

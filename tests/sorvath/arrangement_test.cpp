@@ -1,6 +1,7 @@
 #include "form_fixture.h"
 
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -108,6 +109,10 @@ TEST_F(SorvathArrangement, TheNextRunShowsTheLadderInOrderAfterRowsWereDragged)
     runSample("5");
     pages->setCurrentIndex(1);
     QHeaderView *rows = grid2->verticalHeader();
+    QSignalSpy moves(rows, &QHeaderView::sectionMoved);
+    button3->click();
+    EXPECT_EQ(moves.count(), 0) << "a run after no drag leaves the rows alone";
+
     dragRow(rows, 1, 4);
     ASSERT_EQ(shownLadder(), (std::vector<QString>{"0", "2", "3", "1", "4", "5"}));
     EXPECT_EQ(row(grid2, 2), (std::vector<QString>{"1", "4", "1", "0", "0"})) << "a drag moves what is shown";

@@ -94,6 +94,7 @@ TEST_F(SorvathPie, EveryLabelStaysInsideTheSmallestChartAtEveryRotation)
              button3->click();
          },
          {1, 1, 1}},
+        {"no items at all", [this] { runSample("0"); }, {0, 0, 0}},
         {"a longer name",
          [this] {
              button1->click();
@@ -118,6 +119,47 @@ TEST_F(SorvathPie, EveryLabelStaysInsideTheSmallestChartAtEveryRotation)
             if (HasFailure())
                 return;
         }
+    }
+}
+
+// At capacity 0 every count is 0: the pie draws nothing, and its labels stand apart.
+TEST_F(SorvathPie, SlicesOfNoItemsDrawNothingButTheirLabels)
+{
+    QCoreApplication::processEvents();
+    const QImage empty = chart->grab().toImage();
+    runSample("0");
+    ASSERT_EQ(piePoints(), (std::vector<std::pair<QString, double>>{{"тип А", 0}, {"тип В", 0}, {"тип С", 0}}));
+    for (int move = 0; move < 3; ++move) {
+        SCOPED_TRACE(move);
+        QCoreApplication::processEvents();
+        const QImage drawn = chart->grab().toImage();
+        const QRectF area = chart->chart()->plotArea();
+        const QPointF centre = area.topLeft() + QPointF(area.width() * series->horizontalPosition(),
+                                                        area.height() * series->verticalPosition());
+        const qreal radius = series->pieSize() * std::min(area.width(), area.height()) / 2;
+        int changedInPie = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QPointF scenePoint = chart->mapToScene(QPoint(x, y));
+                if (QLineF(scenePoint, centre).length() < radius - 1 && drawn.pixel(x, y) != empty.pixel(x, y))
+                    ++changedInPie;
+            }
+        }
+        EXPECT_EQ(changedInPie, 0);
+
+        std::vector<QGraphicsTextItem *> labels = sliceLabels();
+        ASSERT_EQ(labels.size(), 3u);
+        std::sort(labels.begin(), labels.end(), [](QGraphicsTextItem *a, QGraphicsTextItem *b) {
+            return a->sceneBoundingRect().top() < b->sceneBoundingRect().top();
+        });
+        EXPECT_EQ(labels[0]->toPlainText(), "тип А") << "the first type on top";
+        for (std::size_t below = 1; below < labels.size(); ++below) {
+            const QRectF upper = labels[below - 1]->sceneBoundingRect();
+            const QRectF lower = labels[below]->sceneBoundingRect();
+            EXPECT_FALSE(upper.adjusted(1, 1, -1, -1).intersects(lower.adjusted(1, 1, -1, -1)))
+                << describe(upper).toStdString() << " over " << describe(lower).toStdString();
+        }
+        moveMouseOverChart();
     }
 }
 
