@@ -135,4 +135,17 @@ TEST_F(MellorinTyping, ArrowsCarryTheOpenEditorFromCellToCell)
     ASSERT_NE(test_support::shownCellEditor(grid("StringGrid1")), nullptr);
 }
 
+// A command given from the menu while the editor is open writes the cell under it.
+TEST_F(MellorinTyping, AnOpenEditorShowsWhatTheSampleWritesIntoItsCell)
+{
+    click("StringGrid1", 3, 1); // from S to 2, which the sample sets to 6
+    typeText("42");
+    trigger("N6");
+    QLineEdit *editor = test_support::shownCellEditor(grid("StringGrid1"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "6");
+    typeStrokes({Qt::Key_Home, "1", Qt::Key_Return});
+    EXPECT_EQ(capacities().cell(3, 1), "16");
+}
+
 } // namespace
