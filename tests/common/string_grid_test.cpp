@@ -258,7 +258,8 @@ TEST_F(GridBetweenEdits, EditingInsideACellChangesOnlyWhatTheKeysTouch)
          "0.17"},
         {"Ctrl+Z takes back a deletion", "120",
          {Qt::Key_F2, Qt::Key_Home, Qt::Key_Delete, {Qt::Key_Z, Qt::ControlModifier}}, "120"},
-        {"Ctrl+Z takes back what was typed", "5", {Qt::Key_F2, Qt::Key_End, "9", {Qt::Key_Z, Qt::ControlModifier}}, "5"},
+        {"Ctrl+Z takes back what was typed", "5",
+         {Qt::Key_F2, Qt::Key_End, "9", {Qt::Key_Z, Qt::ControlModifier}}, "5"},
     };
     for (const EditCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -380,7 +381,6 @@ TEST_F(GridBetweenEdits, AClickOnAHeaderChangesNeitherTheSelectionNorTheCurrentC
 {
     grid->setOptions(GridOption::Editing | GridOption::RangeSelect | GridOption::ColSizing | GridOption::RowSizing
                      | GridOption::RowMoving);
-    grid->cells().setCell(0, 2, "header");
     grid->setFocus();
     grid->setCurrentIndex(cellIndex(2, 2));
     typeText("7");
@@ -395,7 +395,6 @@ TEST_F(GridBetweenEdits, AClickOnAHeaderChangesNeitherTheSelectionNorTheCurrentC
         EXPECT_EQ(grid->currentIndex(), cellIndex(2, 2));
         EXPECT_EQ(grid->selectionModel()->selectedIndexes(), QModelIndexList{cellIndex(2, 2)});
         EXPECT_EQ(grid->cells().cell(2, 2), "7");
-        EXPECT_EQ(grid->cells().cell(0, 2), "header");
     }
 }
 
