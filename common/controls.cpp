@@ -1,5 +1,7 @@
 #include "common/controls.h"
 
+#include "common/one_line.h"
+
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +71,7 @@ QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &text, cons
     auto *edit = new QLineEdit(text, parent);
     edit->setObjectName(name);
     edit->setGeometry(geometry);
+    keepFirstLine(edit);
     return edit;
 }
 

@@ -24,6 +24,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, 
 // The same with a glyph beside the caption.
 QPushButton *makeButton(QWidget *parent, const char *name, const QIcon &glyph, const QString &text,
                         const QRect &geometry);
+// A one-line box: of a pasted text it keeps the first line.
 QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &text, const QRect &geometry);
 Bevel *makeBevel(QWidget *parent, const char *name, Bevel::Shape shape, Bevel::Style style, const QRect &geometry);
 

@@ -1,21 +1,26 @@
 #include "common/string_grid.h"
 
 #include "common/colors.h"
+#include "common/one_line.h"
 
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
+#include <optional>
+
 namespace common {
 namespace {
 
-// An editor whose typing reaches the cell at once, not only when editing ends.
-class ImmediateCommitDelegate : public QStyledItemDelegate {
+// A cell's editor: its typing reaches the cell at once, not only when editing ends, and it keeps
+// one line of a pasted text.
+class CellEditorDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -24,11 +29,23 @@ public:
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto *lineEdit = qobject_cast<QLineEdit *>(editor)) {
             lineEdit->setFrame(false);
+            keepFirstLine(lineEdit);
             connect(lineEdit, &QLineEdit::textEdited, this, [this, lineEdit] {
-                emit const_cast<ImmediateCommitDelegate *>(this)->commitData(lineEdit);
+                emit const_cast<CellEditorDelegate *>(this)->commitData(lineEdit);
             });
         }
         return editor;
+    }
+
+    // The view hands every change of the cell to its open editor, the editor's own typing
+    // included. Written again with the text it holds, the editor would lose its caret, its
+    // selection and its undo; only a text from elsewhere replaces its own.
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        const auto *lineEdit = qobject_cast<QLineEdit *>(editor);
+        if (lineEdit && lineEdit->text() == index.data(Qt::EditRole).toString())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
     }
 };
 
@@ -53,7 +70,7 @@ StringGrid::StringGrid(GridModel *model, QWidget *parent)
 void StringGrid::attach()
 {
     setModel(m_model);
-    setItemDelegate(new ImmediateCommitDelegate(this));
+    setItemDelegate(new CellEditorDelegate(this));
     // Tab and Shift+Tab go to the form's next and previous control; the arrows move between cells.
     setTabKeyNavigation(false);
     setWordWrap(false);
@@ -63,6 +80,8 @@ void StringGrid::attach()
         header->setHighlightSections(false);
         header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         header->setMinimumSectionSize(1);
+        // A header sizes its sections, and moves them where rows may move; a click on it selects nothing.
+        header->setSectionsClickable(false);
     }
     if (auto *corner = findChild<QAbstractButton *>())
         corner->installEventFilter(this);
@@ -170,6 +189,14 @@ void StringGrid::applyLayout()
 
 bool StringGrid::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        if (const auto *editor = qobject_cast<QLineEdit *>(watched)) {
+            if (const auto move = cellMoveOf(*editor, *static_cast<QKeyEvent *>(event))) {
+                moveFromEditor(*move);
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::Paint && watched == findChild<QAbstractButton *>()) {
         paintCorner(static_cast<QWidget *>(watched));
         return true;
@@ -183,7 +210,49 @@ bool StringGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *eve
     // every key typed meanwhile. The click opens the editor at once, so the next key lands in it.
     if (trigger == SelectedClicked && (editTriggers() & SelectedClicked) && selectionModel()->isSelected(index))
         trigger = AllEditTriggers;
-    return QTableView::edit(index, trigger, event);
+    const bool handled = QTableView::edit(index, trigger, event);
+    // The grid sees the editor's keys first, to take the arrows that leave its text.
+    if (QWidget *editor = indexWidget(index))
+        editor->installEventFilter(this);
+    return handled;
+}
+
+// The cell an arrow key leads to from an open editor: Up and Down always leave the text; Left and
+// Right once the caret can go no further that way, unless only a part of the text is selected.
+std::optional<QAbstractItemView::CursorAction> StringGrid::cellMoveOf(const QLineEdit &editor, const QKeyEvent &key)
+{
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return std::nullopt;
+    const bool wholeOrNothingSelected =
+        !editor.hasSelectedText() || editor.selectionLength() == editor.text().size();
+    switch (key.key()) {
+    case Qt::Key_Up:
+        return MoveUp;
+    case Qt::Key_Down:
+        return MoveDown;
+    case Qt::Key_Left:
+        if (editor.cursorPosition() == 0 && wholeOrNothingSelected)
+            return MoveLeft;
+        return std::nullopt;
+    case Qt::Key_Right:
+        if (editor.cursorPosition() == editor.text().size() && wholeOrNothingSelected)
+            return MoveRight;
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The editor of the cell left closes with its text in the cell; the neighbour's editor opens with
+// its whole text selected, so that typing replaces it.
+void StringGrid::moveFromEditor(CursorAction action)
+{
+    const QModelIndex next = moveCursor(action, Qt::NoModifier);
+    if (!next.isValid() || next == currentIndex())
+        return;
+    setCurrentIndex(next);
+    if (!indexWidget(next))
+        edit(next, AllEditTriggers, nullptr);
 }
 
 void StringGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)

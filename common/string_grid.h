@@ -8,6 +8,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+
+class QKeyEvent;
+class QLineEdit;
 
 namespace common {
 
@@ -61,6 +65,8 @@ private:
     void applyLayout();
     void paintCorner(QWidget *corner);
     void showEditorIfAlwaysShown();
+    static std::optional<CursorAction> cellMoveOf(const QLineEdit &editor, const QKeyEvent &key);
+    void moveFromEditor(CursorAction action);
 
     std::unique_ptr<CellStore> m_store;
     std::unique_ptr<CellStoreModel> m_storeModel;

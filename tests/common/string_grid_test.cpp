@@ -2,13 +2,20 @@
 #include "common/string_grid.h"
 #include "support/typing.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
 
+using common::GridOption;
 using common::StringGrid;
+using test_support::pressKey;
+using test_support::Stroke;
+using test_support::typeStrokes;
+using test_support::typeText;
 
 namespace {
 
@@ -223,6 +230,172 @@ TEST_F(GridBetweenEdits, AnAlwaysShownEditorStaysOnTheCurrentCell)
     test_support::pressKey(Qt::Key_Down);
     ASSERT_NE(openEditor(), nullptr);
     EXPECT_EQ(grid->currentIndex(), cellIndex(1, 2));
+}
+
+struct EditCase {
+    const char *name;
+    const char *before;
+    std::vector<Stroke> strokes;
+    const char *after;
+};
+
+// F2 opens the editor with the whole text selected; a typed key opens it with that key alone.
+TEST_F(GridBetweenEdits, EditingInsideACellChangesOnlyWhatTheKeysTouch)
+{
+    const std::vector<EditCase> cases = {
+        {"digits typed at the start", "0", {Qt::Key_F2, Qt::Key_Home, "12"}, "120"},
+        {"Backspace in the middle", "12345",
+         {Qt::Key_F2, Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Backspace, Qt::Key_Backspace}, "145"},
+        {"digits typed before the first ones", "", {"45", Qt::Key_Left, Qt::Key_Left, "67"}, "6745"},
+        {"Delete in the middle", "12345", {Qt::Key_F2, Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete}, "1345"},
+        {"a selection made by Shift+arrows typed over", "12345",
+         {Qt::Key_F2, Qt::Key_Home, Qt::Key_Right, {Qt::Key_Right, Qt::ShiftModifier},
+          {Qt::Key_Right, Qt::ShiftModifier}, "ж"},
+         "1ж45"},
+        {"a selection made by Shift+Left deleted", "0.125",
+         {Qt::Key_F2, Qt::Key_End, {Qt::Key_Left, Qt::ShiftModifier}, {Qt::Key_Left, Qt::ShiftModifier},
+          Qt::Key_Backspace, "7"},
+         "0.17"},
+        {"Ctrl+Z takes back a deletion", "120",
+         {Qt::Key_F2, Qt::Key_Home, Qt::Key_Delete, {Qt::Key_Z, Qt::ControlModifier}}, "120"},
+        {"Ctrl+Z takes back what was typed", "5",
+         {Qt::Key_F2, Qt::Key_End, "9", {Qt::Key_Z, Qt::ControlModifier}}, "5"},
+    };
+    for (const EditCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->cells().setCell(2, 2, c.before);
+        grid->setFocus();
+        grid->setCurrentIndex(cellIndex(2, 2));
+        typeStrokes(c.strokes);
+        ASSERT_NE(openEditor(), nullptr);
+        EXPECT_EQ(openEditor()->text().toStdString(), c.after);
+        EXPECT_EQ(grid->cells().cell(2, 2), c.after) << "each key reaches the cell at once";
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(openEditor(), nullptr);
+        EXPECT_EQ(grid->cells().cell(2, 2), c.after);
+    }
+}
+
+TEST_F(GridBetweenEdits, ATextWrittenIntoTheCellWhileItsEditorIsOpenShowsInTheEditor)
+{
+    grid->setFocus();
+    grid->setCurrentIndex(cellIndex(3, 1));
+    typeText("12");
+    grid->cells().setCell(3, 1, "77");
+    ASSERT_NE(openEditor(), nullptr);
+    EXPECT_EQ(openEditor()->text(), "77");
+    typeText("8");
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(grid->cells().cell(3, 1), "778");
+}
+
+struct ArrowCase {
+    const char *name;
+    std::vector<Stroke> strokes;
+    std::pair<int, int> cell; // column, row where the editor ends
+    QString selected;         // the editor's selected text at the end
+};
+
+// The editor opens by F2 on cell (2, 2) holding "123", with its whole text selected and the caret
+// at its end.
+TEST_F(GridBetweenEdits, ArrowsLeaveTheEditorOnlyWhereTheCaretCanGoNoFurther)
+{
+    const std::vector<ArrowCase> cases = {
+        {"Right at the end, all selected", {Qt::Key_Right}, {3, 2}, "123"},
+        {"Left at the end, all selected", {Qt::Key_Left}, {2, 2}, ""},
+        {"Left at the start", {Qt::Key_Home, Qt::Key_Left}, {1, 2}, "123"},
+        {"Right at the start", {Qt::Key_Home, Qt::Key_Right}, {2, 2}, ""},
+        {"Right at the end, nothing selected", {Qt::Key_End, Qt::Key_Right}, {3, 2}, "123"},
+        {"Left inside the text", {Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left}, {2, 2}, ""},
+        {"Left at the start, all selected backwards",
+         {Qt::Key_End, {Qt::Key_Home, Qt::ShiftModifier}, Qt::Key_Left},
+         {1, 2},
+         "123"},
+        {"Left at the start, a part selected",
+         {Qt::Key_Home, Qt::Key_Right, {Qt::Key_Left, Qt::ShiftModifier}, Qt::Key_Left},
+         {2, 2},
+         ""},
+        {"Right at the end, a part selected",
+         {Qt::Key_End, Qt::Key_Left, {Qt::Key_Right, Qt::ShiftModifier}, Qt::Key_Right},
+         {2, 2},
+         ""},
+        {"Up inside the text", {Qt::Key_Home, Qt::Key_Right, Qt::Key_Up}, {2, 1}, "123"},
+        {"Down inside the text", {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down}, {2, 3}, "123"},
+        {"Left from the first column", {Qt::Key_Home, Qt::Key_Left, Qt::Key_Home, Qt::Key_Left}, {1, 2}, ""},
+        {"Up from the first row", {Qt::Key_Up, Qt::Key_Up}, {2, 1}, "123"},
+    };
+    for (const ArrowCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int col = 1; col <= 3; ++col) {
+            for (int row = 1; row <= 3; ++row)
+                grid->cells().setCell(col, row, "123");
+        }
+        grid->setFocus();
+        grid->setCurrentIndex(cellIndex(2, 2));
+        pressKey(Qt::Key_F2);
+        typeStrokes(c.strokes);
+
+        const auto [col, row] = c.cell;
+        EXPECT_EQ(grid->currentIndex(), cellIndex(col, row));
+        QLineEdit *editor = openEditor();
+        ASSERT_NE(editor, nullptr) << "the editor stays open";
+        EXPECT_EQ(test_support::focused(), editor);
+        EXPECT_EQ(editor->geometry().center(), grid->visualRect(cellIndex(col, row)).center());
+        EXPECT_EQ(grid->selectionModel()->selectedIndexes(), QModelIndexList{cellIndex(col, row)});
+        EXPECT_EQ(editor->selectedText(), c.selected);
+        pressKey(Qt::Key_Escape);
+    }
+}
+
+TEST_F(GridBetweenEdits, TypingAfterAnArrowReplacesTheNextCellsText)
+{
+    for (const GridOption options :
+         {GridOption::Editing, GridOption::Editing | GridOption::AlwaysShowEditor | GridOption::RangeSelect}) {
+        SCOPED_TRACE(options & GridOption::AlwaysShowEditor ? "editor always shown" : "editor opened by a key");
+        grid->setOptions(options);
+        grid->cells().setCell(2, 1, "old");
+        grid->cells().setCell(2, 2, "old");
+        grid->setFocus();
+        grid->setCurrentIndex(cellIndex(1, 1));
+        typeStrokes({"ящик", Qt::Key_Right, "4", Qt::Key_Down, "9", Qt::Key_Return});
+        EXPECT_EQ(grid->cells().cell(1, 1), "ящик");
+        EXPECT_EQ(grid->cells().cell(2, 1), "4");
+        EXPECT_EQ(grid->cells().cell(2, 2), "9");
+    }
+}
+
+TEST_F(GridBetweenEdits, ALineBreakPastedIntoACellEndsWhatTheCellTakes)
+{
+    grid->cells().setCell(2, 3, "5");
+    grid->setFocus();
+    grid->setCurrentIndex(cellIndex(2, 3));
+    QApplication::clipboard()->setText("10\r\nnext line");
+    typeStrokes({Qt::Key_F2, {Qt::Key_V, Qt::ControlModifier}});
+    EXPECT_EQ(grid->cells().cell(2, 3), "10");
+    typeStrokes({Qt::Key_Home, {Qt::Key_Insert, Qt::ShiftModifier}, Qt::Key_Return});
+    EXPECT_EQ(grid->cells().cell(2, 3), "1010");
+}
+
+// The click lands on the middle of the header section, away from the edges that size it.
+TEST_F(GridBetweenEdits, AClickOnAHeaderChangesNeitherTheSelectionNorTheCurrentCell)
+{
+    grid->setOptions(GridOption::Editing | GridOption::RangeSelect | GridOption::ColSizing | GridOption::RowSizing
+                     | GridOption::RowMoving);
+    grid->setFocus();
+    grid->setCurrentIndex(cellIndex(2, 2));
+    typeText("7");
+    QHeaderView *columns = grid->horizontalHeader();
+    QHeaderView *rows = grid->verticalHeader();
+    const QPoint columnMiddle(columns->sectionViewportPosition(0) + columns->sectionSize(0) / 2, columns->height() / 2);
+    const QPoint rowMiddle(rows->width() / 2, rows->sectionViewportPosition(2) + rows->sectionSize(2) / 2);
+    for (const auto &[header, place] : {std::pair(columns, columnMiddle), std::pair(rows, rowMiddle)}) {
+        SCOPED_TRACE(header == columns ? "column header" : "row header");
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, place);
+        QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, place);
+        EXPECT_EQ(grid->currentIndex(), cellIndex(2, 2));
+        EXPECT_EQ(grid->selectionModel()->selectedIndexes(), QModelIndexList{cellIndex(2, 2)});
+        EXPECT_EQ(grid->cells().cell(2, 2), "7");
+    }
 }
 
 } // namespace

@@ -7,6 +7,8 @@ using test_support::focusAfterEachPress;
 using test_support::focused;
 using test_support::focusedControl;
 using test_support::pressKey;
+using test_support::Stroke;
+using test_support::typeStrokes;
 using test_support::typeText;
 
 namespace {
@@ -88,6 +90,62 @@ TEST_F(MellorinTyping, AKeyTypedRightAfterAClickInsideTheSelectedBlockIsTheEdito
         EXPECT_EQ(grid(name).cells().cell(2, 2), "4");
         EXPECT_EQ(grid(name).cells().cell(1, 1), "5") << "the block's other cells keep their text";
     }
+}
+
+// "Решение" runs while the editor is still open: it reads the number the person sees there.
+TEST_F(MellorinTyping, EditingInsideACapacityCellGivesTheSolutionTheNumberShown)
+{
+    struct Case {
+        std::string name;
+        std::vector<Stroke> strokes;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"digits typed before the 0", {Qt::Key_F2, Qt::Key_Home, "12"}, "120"},
+        {"two digits taken out of the middle",
+         {"12345", Qt::Key_Return, Qt::Key_F2, Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Backspace,
+          Qt::Key_Backspace},
+         "145"},
+        {"digits typed before the first ones", {"45", Qt::Key_Left, Qt::Key_Left, "67"}, "6745"},
+        {"a selection typed over, then taken back",
+         {"905", Qt::Key_Home, {Qt::Key_Right, Qt::ShiftModifier}, "1", {Qt::Key_Z, Qt::ControlModifier},
+          Qt::Key_Delete},
+         "05"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        trigger("N4");
+        click("StringGrid1", 4, 1); // from S to T
+        typeStrokes(c.strokes);
+        QLineEdit *editor = test_support::shownCellEditor(grid("StringGrid1"));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text().toStdString(), c.shown);
+        trigger("N3");
+        EXPECT_EQ(flowText(), std::to_string(std::stoi(c.shown)));
+        EXPECT_EQ(capacities().cell(4, 1), c.shown);
+    }
+}
+
+TEST_F(MellorinTyping, ArrowsCarryTheOpenEditorFromCellToCell)
+{
+    click("StringGrid1", 2, 1);
+    typeStrokes({"3", Qt::Key_Right, "4", Qt::Key_Down, "7", Qt::Key_Left, Qt::Key_Left, "9", Qt::Key_Up, "8"});
+    EXPECT_EQ(dataCells(capacities()), "0|8|4|0; 0|9|7|0; 0|0|0|0; 0|0|0|0");
+    EXPECT_EQ(grid("StringGrid1").currentIndex(), grid("StringGrid1").model()->index(0, 1));
+    ASSERT_NE(test_support::shownCellEditor(grid("StringGrid1")), nullptr);
+}
+
+// A command given from the menu while the editor is open writes the cell under it.
+TEST_F(MellorinTyping, AnOpenEditorShowsWhatTheSampleWritesIntoItsCell)
+{
+    click("StringGrid1", 3, 1); // from S to 2, which the sample sets to 6
+    typeText("42");
+    trigger("N6");
+    QLineEdit *editor = test_support::shownCellEditor(grid("StringGrid1"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "6");
+    typeStrokes({Qt::Key_Home, "1", Qt::Key_Return});
+    EXPECT_EQ(capacities().cell(3, 1), "16");
 }
 
 } // namespace

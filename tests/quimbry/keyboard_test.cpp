@@ -1,5 +1,11 @@
 #include "form_fixture.h"
 
+#include "common/dialogs.h"
+#include "support/separator_scope.h"
+
+#include <QApplication>
+#include <QClipboard>
+
 #include <algorithm>
 
 using quimbrytest::QuimbryForms;
@@ -8,6 +14,7 @@ using test_support::focusAfterEachPress;
 using test_support::focused;
 using test_support::focusedControl;
 using test_support::pressKey;
+using test_support::typeStrokes;
 using test_support::typeText;
 
 namespace {
@@ -137,6 +144,57 @@ TEST_F(QuimbryKeyboard, ReturnOnTheFocusedComputeButtonComputes)
     pressKey(Qt::Key_Return);
     EXPECT_EQ(bars(), (Texts{"0", "0", "0", "1"}));
     EXPECT_EQ(redraws, 1);
+}
+
+TEST_F(QuimbryKeyboard, EditingInsideACellGivesTheComputationTheNumberShown)
+{
+    showActive();
+    clickCell(2, 1);
+    typeStrokes({Qt::Key_F2, Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, "0", Qt::Key_End, "3",
+                 {Qt::Key_Left, Qt::ShiftModifier}, Qt::Key_Delete, {Qt::Key_Z, Qt::ControlModifier}});
+    EXPECT_EQ(dan().cell(2, 1), "0.043");
+    typeStrokes({Qt::Key_Backspace, Qt::Key_Return});
+    EXPECT_EQ(dan().cell(2, 1), "0.04");
+    common::ScopedBoxRecorder boxes;
+    click("Ras");
+    EXPECT_TRUE(boxes.texts().empty());
+    EXPECT_EQ(bars(), (Texts{"0.2", "0.04", "0.3", "0.1"}));
+}
+
+TEST_F(QuimbryKeyboard, ArrowsCarryTheOpenEditorAcrossTheMatrix)
+{
+    showActive();
+    clickCell(1, 1);
+    typeStrokes({"0.1", Qt::Key_Right, "0.5", Qt::Key_Down, "0.7", Qt::Key_Return});
+    EXPECT_EQ(dan().cell(1, 1), "0.1");
+    EXPECT_EQ(dan().cell(2, 1), "0.5");
+    EXPECT_EQ(dan().cell(2, 2), "0.7");
+}
+
+// A spreadsheet cell comes with a line break; the number is read with the locale's separator.
+TEST_F(QuimbryKeyboard, ANumberPastedWithALineBreakIsTheNumberTheCellShows)
+{
+    testsupport::SeparatorScope comma(",");
+    form.ClearClick();
+    showActive();
+    QApplication::clipboard()->setText("0,25\r\n");
+    clickCell(1, 1);
+    typeStrokes({Qt::Key_F2, {Qt::Key_V, Qt::ControlModifier}, Qt::Key_Return});
+    EXPECT_EQ(dan().cell(1, 1), "0,25");
+    common::ScopedBoxRecorder boxes;
+    click("Ras");
+    EXPECT_TRUE(boxes.texts().empty());
+    EXPECT_EQ(bars(), (Texts{"0,25", "0,4", "0,3", "0,1"}));
+}
+
+TEST_F(QuimbryKeyboard, AStepPastedWithALineBreakIsTheStepTheBoxShows)
+{
+    showActive();
+    QApplication::clipboard()->setText("7\n");
+    shag().lineEdit()->setFocus();
+    typeStrokes({{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier}});
+    EXPECT_EQ(shag().currentText(), "7");
+    EXPECT_EQ(shagS().value(), 6);
 }
 
 } // namespace

@@ -113,9 +113,13 @@ TEST_F(SorvathArrangement, TheNextRunShowsTheLadderInOrderAfterRowsWereDragged)
     button3->click();
     EXPECT_EQ(moves.count(), 0) << "a run after no drag leaves the rows alone";
 
+    const QModelIndex current = grid2->currentIndex();
+    const QModelIndexList selected = grid2->selectionModel()->selectedIndexes();
     dragRow(rows, 1, 4);
     ASSERT_EQ(shownLadder(), (std::vector<QString>{"0", "2", "3", "1", "4", "5"}));
     EXPECT_EQ(row(grid2, 2), (std::vector<QString>{"1", "4", "1", "0", "0"})) << "a drag moves what is shown";
+    EXPECT_EQ(grid2->currentIndex(), current) << "a header selects nothing";
+    EXPECT_EQ(grid2->selectionModel()->selectedIndexes(), selected);
 
     button3->click();
     EXPECT_EQ(shownLadder(), (std::vector<QString>{"0", "1", "2", "3", "4", "5"}));

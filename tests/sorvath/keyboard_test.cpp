@@ -1,6 +1,11 @@
 #include "form_fixture.h"
 #include "support/typing.h"
 
+#include "common/dialogs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
 
@@ -10,6 +15,7 @@ using test_support::focusAfterEachPress;
 using test_support::focused;
 using test_support::focusedControl;
 using test_support::pressKey;
+using test_support::typeStrokes;
 using test_support::typeText;
 
 using Names = std::vector<std::string>;
@@ -32,6 +38,14 @@ protected:
     void click(int col, int row)
     {
         QTest::mouseClick(grid1->viewport(), Qt::LeftButton, {}, grid1->visualRect(cellIndex(col, row)).center());
+    }
+
+    void tabIntoTheTable()
+    {
+        edit1->setFocus();
+        pressKey(Qt::Key_Tab);
+        pressKey(Qt::Key_Tab);
+        ASSERT_EQ(focusedControl(), "StringGrid1");
     }
 
     // The editor is shown over the current cell and has the focus.
@@ -144,6 +158,61 @@ TEST_F(SorvathKeyboard, ReturnPressesTheFocusedButton)
     button3->setFocus();
     pressKey(Qt::Key_Return);
     EXPECT_EQ(series->count(), 3);
+}
+
+TEST_F(SorvathKeyboard, AWholeTypeRowIsFilledByKeyboard)
+{
+    button2->click();
+    tabIntoTheTable();
+    typeStrokes({"ящик", Qt::Key_Right, "4", Qt::Key_Right, "11", Qt::Key_Down, "8"});
+    EXPECT_EQ(row(grid1, 1), (std::vector<QString>{"1", "ящик", "4", "11"}));
+    EXPECT_EQ(cell(grid1, 3, 2), "8");
+    EXPECT_EQ(grid1->currentIndex(), cellIndex(3, 2));
+    expectEditorOnCurrentCell();
+
+    // Back along the row: Home puts the caret where Left can go no further.
+    typeStrokes({Qt::Key_Home, Qt::Key_Left, Qt::Key_Home, Qt::Key_Left, "тип Ж"});
+    EXPECT_EQ(row(grid1, 2), (std::vector<QString>{"2", "тип Ж", "2", "8"}));
+    expectEditorOnCurrentCell();
+}
+
+TEST_F(SorvathKeyboard, EditingInsideATypeCellChangesOnlyWhatTheKeysTouch)
+{
+    button2->click();
+    tabIntoTheTable();
+    typeStrokes({Qt::Key_Right, Qt::Key_Home, "1", Qt::Key_End, "0", {Qt::Key_Left, Qt::ShiftModifier}, "5"});
+    EXPECT_EQ(cell(grid1, 2, 1), "115");
+    typeStrokes({{Qt::Key_Z, Qt::ControlModifier}, Qt::Key_Return});
+    EXPECT_EQ(cell(grid1, 2, 1), "110");
+    expectEditorOnCurrentCell();
+}
+
+TEST_F(SorvathKeyboard, AClickOnAColumnHeaderSelectsNothing)
+{
+    button2->click();
+    tabIntoTheTable();
+    QHeaderView *columns = grid1->horizontalHeader();
+    ASSERT_EQ(grid1->model()->headerData(0, Qt::Horizontal).toString(), "Название типа");
+    const QModelIndexList selected = grid1->selectionModel()->selectedIndexes();
+    QTest::mouseClick(columns->viewport(), Qt::LeftButton, {},
+                      {columns->sectionViewportPosition(0) + columns->sectionSize(0) / 2, columns->height() / 2});
+    EXPECT_EQ(grid1->currentIndex(), cellIndex(1, 1));
+    EXPECT_EQ(grid1->selectionModel()->selectedIndexes(), selected);
+    expectEditorOnCurrentCell();
+}
+
+// A spreadsheet cell comes with a line break.
+TEST_F(SorvathKeyboard, ACapacityPastedWithALineBreakIsTheNumberTheBoxShows)
+{
+    button2->click();
+    QApplication::clipboard()->setText("10\r\n");
+    edit1->setFocus();
+    typeStrokes({{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier}});
+    EXPECT_EQ(edit1->text(), "10");
+    common::ScopedBoxRecorder boxes;
+    button3->click();
+    EXPECT_TRUE(boxes.texts().empty());
+    EXPECT_EQ(cell(grid2, 0, grid2->gridModel().gridRowCount() - 1), "10");
 }
 
 } // namespace

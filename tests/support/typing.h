@@ -37,6 +37,31 @@ inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
     QCoreApplication::processEvents();
 }
 
+// One step of a person's typing: a text, or a key without text with its modifiers.
+struct Stroke {
+    Stroke(const char *typed)
+        : text(QString::fromUtf8(typed))
+    {}
+    Stroke(Qt::Key pressed, Qt::KeyboardModifiers held = Qt::NoModifier)
+        : key(pressed)
+        , modifiers(held)
+    {}
+
+    QString text;
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers;
+};
+
+inline void typeStrokes(const std::vector<Stroke> &strokes)
+{
+    for (const Stroke &stroke : strokes) {
+        if (stroke.text.isEmpty())
+            pressKey(stroke.key, stroke.modifiers);
+        else
+            typeText(stroke.text);
+    }
+}
+
 // A grid's cell editor while it is shown (a closed one lingers hidden until deleted), or null.
 inline QLineEdit *shownCellEditor(const QAbstractItemView &grid)
 {

@@ -5,6 +5,8 @@
 #include "support/typing.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
 #include <QTabBar>
 #include <QTest>
 
@@ -18,6 +20,8 @@ using test_support::focusAfterEachPress;
 using test_support::focused;
 using test_support::focusedControl;
 using test_support::pressKey;
+using test_support::Stroke;
+using test_support::typeStrokes;
 using test_support::typeText;
 
 namespace {
@@ -50,6 +54,12 @@ protected:
     {
         click(form.Button2);
         click(form.Button4);
+    }
+
+    void clickCell(common::StringGrid *grid, int col, int row)
+    {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(row - 1, col - 1)).center());
     }
 
     void showPage(int index)
@@ -242,6 +252,55 @@ TEST_F(Keyboard, PickingAnItemFromTheListPutsItsText)
         click(form.Button1);
         EXPECT_EQ(answerLines(), c.answer);
     }
+}
+
+TEST_F(Keyboard, EditingInsideACellChangesOnlyWhatTheKeysTouch)
+{
+    struct Case {
+        std::string name;
+        std::vector<Stroke> strokes;
+        std::string shown;
+    };
+    const std::vector<Case> cases{
+        {"digits typed before a number entered", {"821", Qt::Key_Return, Qt::Key_F2, Qt::Key_Home, "79"}, "79821"},
+        {"digits typed before the first ones", {"45", Qt::Key_Left, Qt::Key_Left, "67"}, "6745"},
+        {"a sign put before a number", {"2.5", Qt::Key_Home, "-", Qt::Key_End, Qt::Key_Backspace, "7"}, "-2.7"},
+    };
+    click(form.Button4);
+    common::StringGrid *grid = form.StringGrid1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        clickCell(grid, 2, 3);
+        typeStrokes(c.strokes);
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(grid->cells().cell(2, 3), c.shown);
+    }
+}
+
+TEST_F(Keyboard, ARowOfTheInputTableIsFilledByKeyboard)
+{
+    click(form.Button4);
+    common::StringGrid *grid = form.StringGrid1;
+    clickCell(grid, 1, 1);
+    typeStrokes({"12", Qt::Key_Right, "3", Qt::Key_Right, "4", Qt::Key_Down, "1", Qt::Key_Home, Qt::Key_Left, "2"});
+    EXPECT_EQ(grid->cells().cell(1, 1), "12");
+    EXPECT_EQ(grid->cells().cell(2, 1), "3");
+    EXPECT_EQ(grid->cells().cell(3, 1), "4");
+    EXPECT_EQ(grid->cells().cell(3, 2), "1");
+    EXPECT_EQ(grid->cells().cell(2, 2), "2");
+}
+
+TEST_F(Keyboard, ASearchTextPastedWithALineBreakIsTheTextTheBoxShows)
+{
+    fillPaints();
+    pressKey(Qt::Key_Tab);
+    ASSERT_EQ(focusedControl(), "ComboBox1");
+    QApplication::clipboard()->setText("Поиск максимума\n");
+    typeStrokes({{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier}, Qt::Key_Return});
+    EXPECT_EQ(form.ComboBox1->currentText().toStdString(), "Поиск максимума");
+    click(form.Button1);
+    EXPECT_EQ(answerLines(), greatestW);
+    EXPECT_TRUE(boxes.texts().empty());
 }
 
 TEST(SplashKeyboard, ReturnPressesTheFocusedContinueButton)
