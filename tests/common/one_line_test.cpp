@@ -32,8 +32,10 @@ const PasteWay pasteWays[] = {
     {"the context menu", [](QLineEdit &box) {
          const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
          const QList<QAction *> actions = menu->actions();
+         // The menu is translated: its paste item is found by the text Qt translates.
+         const QString pasteText = QLineEdit::tr("&Paste");
          const auto paste = std::find_if(actions.begin(), actions.end(),
-                                         [](const QAction *action) { return action->text().startsWith("&Paste"); });
+                                         [&](const QAction *action) { return action->text().startsWith(pasteText); });
          ASSERT_NE(paste, actions.end());
          ASSERT_TRUE((*paste)->isEnabled());
          (*paste)->trigger();
