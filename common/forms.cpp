@@ -3,23 +3,46 @@
 #include "common/window_placement.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
+
+#include <utility>
 
 namespace common {
 namespace {
 
 ScopedModalRecorder *g_modalRecorder = nullptr;
+// The innermost form whose modal showing runs, also while a recorder stands in for it.
+QPointer<SecondaryForm> g_openForm;
 
 QWidget *mainWindow()
 {
+    QWidget *hidden = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<MainForm *>(widget))
-            return widget;
+        if (qobject_cast<MainForm *>(widget)) {
+            if (widget->isVisible())
+                return widget;
+            hidden = widget;
+        }
     }
-    return nullptr;
+    return hidden;
+}
+
+// The main window takes no input while a modal window is open, so a person coming back to it is
+// looking for that window; a window manager may even have minimised it.
+void bringModalWindowForward()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal)
+        return;
+    if (modal->isMinimized())
+        modal->showNormal();
+    modal->raise();
+    modal->activateWindow();
 }
 
 // The area a form is centred on, or none.
@@ -40,6 +63,13 @@ QRect placementArea(Placement placement, const QWidget *form)
 
 } // namespace
 
+QWidget *boxOwner()
+{
+    if (g_openForm)
+        return g_openForm;
+    return mainWindow();
+}
+
 MainForm::MainForm(QWidget *parent)
     : QMainWindow(parent)
     , m_centring(new FrameCentring(this))
@@ -55,10 +85,13 @@ bool MainForm::event(QEvent *event)
             m_centring->centreOn(placementArea(m_placement, this));
         // A bare X server has no window manager to activate the first window.
         QTimer::singleShot(0, this, [this] { activateWindow(); });
-    } else if (event->type() == QEvent::WindowActivate && !m_activated) {
-        m_activated = true;
-        // Queued, so that a modal form opened by the handler does not run inside Qt's activation.
-        QTimer::singleShot(0, this, &MainForm::firstActivated);
+    } else if (event->type() == QEvent::WindowActivate) {
+        // Queued, so that neither runs inside Qt's activation: the handler may open a modal form.
+        if (!m_activated) {
+            m_activated = true;
+            QTimer::singleShot(0, this, &MainForm::firstActivated);
+        }
+        QTimer::singleShot(0, this, &bringModalWindowForward);
     }
     return QMainWindow::event(event);
 }
@@ -75,6 +108,8 @@ int SecondaryForm::showModal()
         placeAtFirstShowing();
         m_placed = true;
     }
+    const QPointer<SecondaryForm> enclosing = std::exchange(g_openForm, this);
+    const auto closed = qScopeGuard([&] { g_openForm = enclosing; });
     if (!g_modalRecorder) {
         // A bare X server has no window manager to hand the activation back when the form closes.
         const QPointer<QWidget> previous = QApplication::activeWindow();
@@ -91,6 +126,15 @@ int SecondaryForm::showModal()
         g_modalRecorder->m_whileShown(*this);
     hide();
     return result();
+}
+
+void SecondaryForm::closeEvent(QCloseEvent *event)
+{
+    if (event->spontaneous() && !(windowFlags() & Qt::WindowCloseButtonHint)) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void SecondaryForm::placeAtFirstShowing()

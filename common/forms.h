@@ -14,8 +14,14 @@ class FrameCentring;
 // centred as a whole, its frame and title bar included.
 enum class Placement { AsIs, ScreenCenter, MainFormCenter };
 
+// The window a message box shown now belongs to and stands centred over: the modal form that is
+// open, else the program's main window.
+QWidget *boxOwner();
+
 // A program's main window. It raises firstActivated() once per run, when it first becomes the
 // active window; returning from a modal form or from another application does not raise it again.
+// While a modal window is open, coming back to the main window brings that window back to the
+// front, also when the window manager has minimised it.
 class MainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -46,6 +52,11 @@ public:
     void setPlacement(Placement placement) { m_placement = placement; }
     // Shows the form and returns when it closes, with its result.
     int showModal();
+
+protected:
+    // Some window managers give every window a close command, whatever buttons it asked for: a
+    // form without a close box ignores it.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void placeAtFirstShowing();
