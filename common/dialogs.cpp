@@ -25,6 +25,7 @@ void show(const QString &text, BoxIcon icon)
     }
     QMessageBox messageBox(box.icon == BoxIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                            box.caption, box.text, QMessageBox::Ok, box.owner);
+    keepUnminimised(messageBox);
     messageBox.exec();
 }
 

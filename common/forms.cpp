@@ -32,18 +32,36 @@ QWidget *mainWindow()
     return hidden;
 }
 
-// The main window takes no input while a modal window is open, so a person coming back to it is
-// looking for that window; a window manager may even have minimised it.
-void bringModalWindowForward()
-{
-    QWidget *modal = QApplication::activeModalWidget();
-    if (!modal)
-        return;
-    if (modal->isMinimized())
-        modal->showNormal();
-    modal->raise();
-    modal->activateWindow();
-}
+// Brings a modal window back as soon as the window manager minimises it.
+class Unminimiser : public QObject {
+public:
+    explicit Unminimiser(QWidget &window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::WindowStateChange && m_window.isMinimized())
+            QTimer::singleShot(0, this, [this] { bringBack(); }); // not inside the window manager's change
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void bringBack()
+    {
+        if (!m_window.isVisible() || !m_window.isMinimized())
+            return;
+        m_window.showNormal();
+        m_window.raise();
+        m_window.activateWindow();
+    }
+
+    QWidget &m_window;
+};
 
 // The area a form is centred on, or none.
 QRect placementArea(Placement placement, const QWidget *form)
@@ -62,6 +80,11 @@ QRect placementArea(Placement placement, const QWidget *form)
 }
 
 } // namespace
+
+void keepUnminimised(QWidget &modalWindow)
+{
+    new Unminimiser(modalWindow);
+}
 
 QWidget *boxOwner()
 {
@@ -85,13 +108,10 @@ bool MainForm::event(QEvent *event)
             m_centring->centreOn(placementArea(m_placement, this));
         // A bare X server has no window manager to activate the first window.
         QTimer::singleShot(0, this, [this] { activateWindow(); });
-    } else if (event->type() == QEvent::WindowActivate) {
-        // Queued, so that neither runs inside Qt's activation: the handler may open a modal form.
-        if (!m_activated) {
-            m_activated = true;
-            QTimer::singleShot(0, this, &MainForm::firstActivated);
-        }
-        QTimer::singleShot(0, this, &bringModalWindowForward);
+    } else if (event->type() == QEvent::WindowActivate && !m_activated) {
+        m_activated = true;
+        // Queued, so that a modal form opened by the handler does not run inside Qt's activation.
+        QTimer::singleShot(0, this, &MainForm::firstActivated);
     }
     return QMainWindow::event(event);
 }
@@ -100,6 +120,7 @@ SecondaryForm::SecondaryForm(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
     , m_centring(new FrameCentring(this))
 {
+    keepUnminimised(*this);
 }
 
 int SecondaryForm::showModal()

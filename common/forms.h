@@ -18,10 +18,13 @@ enum class Placement { AsIs, ScreenCenter, MainFormCenter };
 // open, else the program's main window.
 QWidget *boxOwner();
 
+// Window managers may minimise any window, whatever buttons it asked for. A minimised modal window
+// would leave the main window taking no input with nothing to show why, and the main window learns
+// nothing of a person coming back to it while it is blocked: the modal window comes straight back.
+void keepUnminimised(QWidget &modalWindow);
+
 // A program's main window. It raises firstActivated() once per run, when it first becomes the
 // active window; returning from a modal form or from another application does not raise it again.
-// While a modal window is open, coming back to the main window brings that window back to the
-// front, also when the window manager has minimised it.
 class MainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -43,7 +46,7 @@ private:
     bool m_activated = false;
 };
 
-// A form shown modally by a handler of the main form, hidden between showings.
+// A form shown modally by a handler of the main form, hidden between showings, never left minimised.
 class SecondaryForm : public QDialog {
     Q_OBJECT
 public:

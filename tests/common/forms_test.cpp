@@ -73,8 +73,9 @@ TEST(SecondaryForm, HandsTheActivationBackWhenItCloses)
     EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
 }
 
-// A window manager may minimise a modal form; coming back to the main window brings it back.
-TEST(SecondaryForm, AMinimisedModalFormComesBackWithTheMainWindow)
+// Window managers offer minimise on every window; a modal form left minimised would leave the
+// main window blocked with nothing to show why.
+TEST(SecondaryForm, AMinimisedModalFormComesStraightBack)
 {
     common::MainForm main;
     main.show();
@@ -86,8 +87,7 @@ TEST(SecondaryForm, AMinimisedModalFormComesBackWithTheMainWindow)
     QTimer::singleShot(0, &form, [&] {
         if (QTest::qWaitForWindowActive(&form)) {
             form.showMinimized();
-            minimised = QTest::qWaitFor([&] { return form.isMinimized(); });
-            main.activateWindow();
+            minimised = form.isMinimized();
             broughtBack = QTest::qWaitFor([&] { return !form.isMinimized() && form.isActiveWindow(); });
         }
         form.accept();

@@ -107,4 +107,25 @@ TEST(MessageBox, TwoBoxesInARowBothStandCentredOverTheMainWindow)
     }
 }
 
+TEST(MessageBox, AMinimisedBoxComesStraightBack)
+{
+    common::MainForm main;
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    bool minimised = false;
+    bool broughtBack = false;
+    QTimer::singleShot(0, [&] {
+        QMessageBox *box = nullptr;
+        if (QTest::qWaitFor([&] { return box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); })) {
+            box->showMinimized();
+            minimised = box->isMinimized();
+            broughtBack = QTest::qWaitFor([&] { return !box->isMinimized(); });
+            box->accept();
+        }
+    });
+    common::showMessage("Нет решений");
+    EXPECT_TRUE(minimised);
+    EXPECT_TRUE(broughtBack);
+}
+
 } // namespace
