@@ -1,8 +1,8 @@
 #include "common/dialogs.h"
 
 #include "common/application.h"
+#include "common/forms.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 namespace common {
@@ -12,8 +12,11 @@ ScopedBoxRecorder *g_recorder = nullptr;
 
 } // namespace
 
-void show(const Box &box)
+// Owned by a window, not by whichever is active: right after a box closes none is, and an ownerless
+// box stands at the centre of the screen.
+void show(const QString &text, BoxIcon icon)
 {
+    const Box box{applicationTitle(), text, icon, boxOwner()};
     if (g_recorder) {
         g_recorder->m_boxes.push_back(box);
         if (g_recorder->m_onBox)
@@ -21,13 +24,14 @@ void show(const Box &box)
         return;
     }
     QMessageBox messageBox(box.icon == BoxIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                           box.caption, box.text, QMessageBox::Ok, QApplication::activeWindow());
+                           box.caption, box.text, QMessageBox::Ok, box.owner);
+    keepUnminimised(messageBox);
     messageBox.exec();
 }
 
 void showMessage(const QString &text)
 {
-    show({applicationTitle(), text, BoxIcon::None});
+    show(text, BoxIcon::None);
 }
 
 void showErrorBox(const QString &message)
@@ -35,7 +39,7 @@ void showErrorBox(const QString &message)
     QString text = message;
     if (!text.isEmpty() && text.back() > u'.')
         text += u'.';
-    show({applicationTitle(), text, BoxIcon::Error});
+    show(text, BoxIcon::Error);
 }
 
 ScopedBoxRecorder::ScopedBoxRecorder(std::function<void(const Box &)> onBox)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <vector>
@@ -15,6 +17,8 @@ struct Box {
     QString caption;
     QString text;
     BoxIcon icon = BoxIcon::None;
+    // The window the box belongs to and stands centred over (see boxOwner()).
+    QPointer<QWidget> owner;
 };
 
 // A modal box with the text and an OK button, captioned with the application title.
@@ -38,7 +42,7 @@ public:
     std::vector<QString> texts() const;
 
 private:
-    friend void show(const Box &box);
+    friend void show(const QString &text, BoxIcon icon);
     std::vector<Box> m_boxes;
     std::function<void(const Box &)> m_onBox;
     ScopedBoxRecorder *m_previous;

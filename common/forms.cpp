@@ -3,24 +3,65 @@
 #include "common/window_placement.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
+
+#include <utility>
 
 namespace common {
 namespace {
 
 ScopedModalRecorder *g_modalRecorder = nullptr;
+// The innermost form whose modal showing runs, also while a recorder stands in for it.
+QPointer<SecondaryForm> g_openForm;
 
 QWidget *mainWindow()
 {
+    QWidget *hidden = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<MainForm *>(widget))
-            return widget;
+        if (qobject_cast<MainForm *>(widget)) {
+            if (widget->isVisible())
+                return widget;
+            hidden = widget;
+        }
     }
-    return nullptr;
+    return hidden;
 }
+
+// Brings a modal window back as soon as the window manager minimises it.
+class Unminimiser : public QObject {
+public:
+    explicit Unminimiser(QWidget &window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::WindowStateChange && m_window.isMinimized())
+            QTimer::singleShot(0, this, [this] { bringBack(); }); // not inside the window manager's change
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void bringBack()
+    {
+        if (!m_window.isVisible() || !m_window.isMinimized())
+            return;
+        m_window.showNormal();
+        m_window.raise();
+        m_window.activateWindow();
+    }
+
+    QWidget &m_window;
+};
 
 // The area a form is centred on, or none.
 QRect placementArea(Placement placement, const QWidget *form)
@@ -39,6 +80,18 @@ QRect placementArea(Placement placement, const QWidget *form)
 }
 
 } // namespace
+
+void keepUnminimised(QWidget &modalWindow)
+{
+    new Unminimiser(modalWindow);
+}
+
+QWidget *boxOwner()
+{
+    if (g_openForm)
+        return g_openForm;
+    return mainWindow();
+}
 
 MainForm::MainForm(QWidget *parent)
     : QMainWindow(parent)
@@ -67,6 +120,7 @@ SecondaryForm::SecondaryForm(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
     , m_centring(new FrameCentring(this))
 {
+    keepUnminimised(*this);
 }
 
 int SecondaryForm::showModal()
@@ -75,6 +129,8 @@ int SecondaryForm::showModal()
         placeAtFirstShowing();
         m_placed = true;
     }
+    const QPointer<SecondaryForm> enclosing = std::exchange(g_openForm, this);
+    const auto closed = qScopeGuard([&] { g_openForm = enclosing; });
     if (!g_modalRecorder) {
         // A bare X server has no window manager to hand the activation back when the form closes.
         const QPointer<QWidget> previous = QApplication::activeWindow();
@@ -91,6 +147,15 @@ int SecondaryForm::showModal()
         g_modalRecorder->m_whileShown(*this);
     hide();
     return result();
+}
+
+void SecondaryForm::closeEvent(QCloseEvent *event)
+{
+    if (event->spontaneous() && !(windowFlags() & Qt::WindowCloseButtonHint)) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void SecondaryForm::placeAtFirstShowing()

@@ -14,6 +14,15 @@ class FrameCentring;
 // centred as a whole, its frame and title bar included.
 enum class Placement { AsIs, ScreenCenter, MainFormCenter };
 
+// The window a message box shown now belongs to and stands centred over: the modal form that is
+// open, else the program's main window.
+QWidget *boxOwner();
+
+// Window managers may minimise any window, whatever buttons it asked for. A minimised modal window
+// would leave the main window taking no input with nothing to show why, and the main window learns
+// nothing of a person coming back to it while it is blocked: the modal window comes straight back.
+void keepUnminimised(QWidget &modalWindow);
+
 // A program's main window. It raises firstActivated() once per run, when it first becomes the
 // active window; returning from a modal form or from another application does not raise it again.
 class MainForm : public QMainWindow {
@@ -37,7 +46,7 @@ private:
     bool m_activated = false;
 };
 
-// A form shown modally by a handler of the main form, hidden between showings.
+// A form shown modally by a handler of the main form, hidden between showings, never left minimised.
 class SecondaryForm : public QDialog {
     Q_OBJECT
 public:
@@ -46,6 +55,11 @@ public:
     void setPlacement(Placement placement) { m_placement = placement; }
     // Shows the form and returns when it closes, with its result.
     int showModal();
+
+protected:
+    // Some window managers give every window a close command, whatever buttons it asked for: a
+    // form without a close box ignores it.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void placeAtFirstShowing();

@@ -98,7 +98,9 @@ TForm1::TForm1(QWidget *parent)
     createMenu();
     connect(this, &common::MainForm::firstActivated, this, common::guarded([this] { FormActivate(); }));
 
+    // Without a border the user has nothing to resize it by; the window manager must not either.
     adjustSize();
+    setFixedSize(size());
     move(QGuiApplication::primaryScreen()->virtualGeometry().center() - rect().center());
 }
 

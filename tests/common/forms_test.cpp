@@ -1,5 +1,6 @@
 #include "common/forms.h"
 #include "common/window_placement.h"
+#include "support/title_bar.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -70,6 +71,55 @@ TEST(SecondaryForm, HandsTheActivationBackWhenItCloses)
     });
     form.showModal();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+}
+
+// Window managers offer minimise on every window; a modal form left minimised would leave the
+// main window blocked with nothing to show why.
+TEST(SecondaryForm, AMinimisedModalFormComesStraightBack)
+{
+    common::MainForm main;
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    common::SecondaryForm form;
+    bool minimised = false;
+    bool broughtBack = false;
+    QTimer::singleShot(0, &form, [&] {
+        if (QTest::qWaitForWindowActive(&form)) {
+            form.showMinimized();
+            minimised = form.isMinimized();
+            broughtBack = QTest::qWaitFor([&] { return !form.isMinimized() && form.isActiveWindow(); });
+        }
+        form.accept();
+    });
+    form.showModal();
+    EXPECT_TRUE(minimised);
+    EXPECT_TRUE(broughtBack);
+}
+
+// The window manager's close command, which some offer whatever buttons a window asked for.
+TEST(SecondaryForm, TheWindowManagersCloseClosesOnlyAFormWithACloseBox)
+{
+    struct Case {
+        const char *form;
+        Qt::WindowFlags flags;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"dialog with a close box", Qt::Dialog, true},
+        {"title bar without buttons", Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.form);
+        common::SecondaryForm form(nullptr, c.flags);
+        common::ScopedModalRecorder recorder([&](QDialog &shown) {
+            test_support::closeAsTheWindowManagerDoes(shown);
+            EXPECT_EQ(shown.isVisible(), !c.closes);
+            shown.close();
+            EXPECT_FALSE(shown.isVisible()) << "the program itself still closes it";
+        });
+        form.showModal();
+    }
 }
 
 // The title bar lifts the client area by half its height, the side borders balance out.

@@ -4,6 +4,7 @@
 
 #include "common/colors.h"
 #include "common/forms.h"
+#include "support/title_bar.h"
 
 #include <QPlainTextEdit>
 
@@ -18,20 +19,23 @@ TEST_F(MellorinAboutWindow, ShowsTheMemoAndTheShrunkPictureOverTheMainWindow)
     QPoint shownAt;
     QImage drawn;
     QWidget *focused = nullptr;
+    bool closedByItsCloseBox = false;
     {
         common::ScopedModalRecorder modal([&](QDialog &shown) {
             shownAt = shown.frameGeometry().center();
             drawn = shown.grab().toImage();
             focused = shown.focusWidget();
+            test_support::closeAsTheWindowManagerDoes(shown);
+            closedByItsCloseBox = !shown.isVisible();
         });
         trigger("N5");
     }
     EXPECT_EQ(about.windowTitle(), "О программе");
     EXPECT_EQ(about.size(), QSize(425, 167));
     EXPECT_LE((shownAt - form.frameGeometry().center()).manhattanLength(), 4) << "centred over the main window";
-    EXPECT_FALSE(about.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(about.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(about.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(test_support::titleBarButtons(about), "close");
+    EXPECT_TRUE(closedByItsCloseBox);
+    EXPECT_EQ(about.minimumSize(), about.maximumSize());
 
     const QStringList lines = about.Memo1->toPlainText().split('\n');
     // Lines 4 to 7 credit the course and the project's developers, no invented person or place.

@@ -3,6 +3,7 @@
 #include "common/colors.h"
 #include "common/dialogs.h"
 #include "common/forms.h"
+#include "support/title_bar.h"
 
 #include "mellorin/paint_box.h"
 
@@ -56,7 +57,8 @@ TEST_F(MellorinMainWindow, FillsTheGridsOnlyAtTheFirstActivation)
 
 TEST_F(MellorinMainWindow, IsABorderlessSilverWindowCentredOnTheDesktopWithItsMenu)
 {
-    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(test_support::titleBarButtons(form), "no title bar");
+    EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "nothing to resize it by";
     EXPECT_EQ(form.windowTitle(), "Задача о максимальном потоке в сети");
     EXPECT_EQ(form.centralWidget()->size(), QSize(536, 323));
     EXPECT_EQ(form.centralWidget()->palette().color(QPalette::Window), common::clSilver);

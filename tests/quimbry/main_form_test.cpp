@@ -2,6 +2,7 @@
 
 #include "common/dialogs.h"
 #include "common/forms.h"
+#include "support/title_bar.h"
 
 #include <QLabel>
 #include <QLineSeries>
@@ -20,7 +21,7 @@ TEST_F(QuimbryForms, StartsWithTheDefaultsAndStepOne)
     EXPECT_EQ(form.windowTitle(), "Задача о стрельбе по мещени из Большой Ядреной Пушки (BFG)");
     EXPECT_EQ(form.size(), QSize(623, 386));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
-    EXPECT_FALSE(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(test_support::titleBarButtons(form), "close");
     EXPECT_EQ(dan().cell(0, 0), "");
     EXPECT_EQ(dan().cell(4, 0), "S4");
     EXPECT_EQ(dan().cell(0, 2), "S2");
@@ -202,9 +203,12 @@ TEST_F(QuimbryForms, ChartsShowEveryStepOfTheLastResults)
     std::vector<QString> titles;
     std::vector<QColor> colors;
     std::vector<QList<QPointF>> points;
-    bool closeBox = true;
+    QString buttons = "?";
+    bool closedByTheWindowManager = true;
     common::ScopedModalRecorder recorder([&](QDialog &shown) {
-        closeBox = shown.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
+        buttons = test_support::titleBarButtons(shown);
+        test_support::closeAsTheWindowManagerDoes(shown);
+        closedByTheWindowManager = !shown.isVisible();
         for (QLineSeries *line : charts.lines()) {
             titles.push_back(line->name());
             colors.push_back(line->color());
@@ -217,7 +221,8 @@ TEST_F(QuimbryForms, ChartsShowEveryStepOfTheLastResults)
     click("BitBtn1");
 
     EXPECT_EQ(recorder.shown(), std::vector<QString>{"Form3"});
-    EXPECT_FALSE(closeBox);
+    EXPECT_EQ(buttons, "");
+    EXPECT_FALSE(closedByTheWindowManager) << "only \"Выход\" closes it";
     EXPECT_EQ(titles,
               (std::vector<QString>{"цель невредима", "незн. повреждения", "сущ. повреждения", "цель уничтожена"}));
     EXPECT_EQ(colors, (std::vector<QColor>{QColor(0, 255, 0), QColor(255, 255, 0), QColor(243, 153, 54),
@@ -255,7 +260,7 @@ TEST_F(QuimbryForms, AboutShowsTheAboutFormUntilItsButtonClosesIt)
 {
     common::ScopedModalRecorder recorder([](QDialog &shown) {
         EXPECT_EQ(shown.windowTitle(), "About");
-        EXPECT_TRUE(shown.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(test_support::titleBarButtons(shown), "close");
         EXPECT_EQ(shown.findChild<QLabel *>("Image1")->pixmap().size(), QSize(61, 54));
         EXPECT_EQ(shown.findChild<QLabel *>("Label3")->text(), "Задача о стрельбе");
         EXPECT_EQ(shown.findChild<QLabel *>("Label1")->text(), "Лабораторная работа №6");

@@ -1,6 +1,8 @@
+#include "sorvath/unit1.h"
 #include "sorvath/unit2.h"
 
 #include "common/forms.h"
+#include "support/title_bar.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -76,6 +78,19 @@ TEST(AboutDialog, ClosesByOkAndByEnterButNotByEscape)
     }
     EXPECT_FALSE(closedByEscape);
     EXPECT_TRUE(closedByEnter);
+}
+
+TEST(AboutDialog, OffersOnlyItsCloseBoxWhichClosesIt)
+{
+    sorvath::TForm1 form;
+    sorvath::TOKBottomDlg dialog;
+    EXPECT_EQ(test_support::titleBarButtons(form), "minimise maximise close");
+    EXPECT_EQ(test_support::titleBarButtons(dialog), "close");
+    common::ScopedModalRecorder modal([](QDialog &shown) {
+        test_support::closeAsTheWindowManagerDoes(shown);
+        EXPECT_FALSE(shown.isVisible());
+    });
+    dialog.showModal();
 }
 
 TEST(AboutDialog, OpensAtTheScreenCentreFirstAndWhereItWasLeftLater)

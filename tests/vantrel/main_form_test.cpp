@@ -3,6 +3,7 @@
 
 #include "common/colors.h"
 #include "common/dialogs.h"
+#include "support/title_bar.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -323,6 +324,23 @@ TEST_F(MainForm, EachMessageIsFollowedByTheDrawing)
     }
 }
 
+// The second box opens right after the first closes, when no window is active.
+TEST_F(MainForm, TwoBoxesInARowBothBelongToTheMainWindow)
+{
+    const std::vector<std::array<QString, 3>> rows{
+        {"0", "-1", "-1"}, {"1", "1", "-1"}, {"0", "1", "-1"}, {"-1", "-1", "0"}};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (int col = 1; col <= 3; ++col)
+            form.StringGrid1->cells().setCell(col, int(r) + 1, rows[r][std::size_t(col - 1)].toStdString());
+    }
+    accept("4");
+    common::ScopedBoxRecorder recorder;
+    click(form.Button1);
+    EXPECT_EQ(recorder.texts(), (std::vector<QString>{"Нет решений1", "Возможно данные введены неверно."}));
+    for (const common::Box &box : recorder.boxes())
+        EXPECT_EQ(box.owner, &form) << box.text.toStdString();
+}
+
 TEST_F(MainForm, AConversionErrorEndsComputeBeforeTheDrawing)
 {
     click(form.Button3);
@@ -407,6 +425,15 @@ TEST_F(MainForm, ScaleTextsSortingBeforeOneBecomeOne)
     }
 }
 
+TEST(VantrelTitleBars, TheMainWindowHasEveryButtonTheSplashNoTitleBar)
+{
+    vantrel::TForm1 form;
+    vantrel::TVantrel1 splash;
+    EXPECT_EQ(test_support::titleBarButtons(form), "minimise maximise close");
+    EXPECT_NE(form.minimumSize(), form.maximumSize()) << "a sizeable border";
+    EXPECT_EQ(test_support::titleBarButtons(splash), "no title bar");
+}
+
 TEST(Splash, IsABorderlessMaroonFormClosedByItsButton)
 {
     vantrel::TVantrel1 splash;
@@ -417,6 +444,8 @@ TEST(Splash, IsABorderlessMaroonFormClosedByItsButton)
     EXPECT_FALSE(splash.BitBtn1->icon().isNull());
     common::ScopedModalRecorder recorder([&](QDialog &shown) {
         QTest::keyClick(&shown, Qt::Key_Escape);
+        EXPECT_TRUE(shown.isVisible());
+        test_support::closeAsTheWindowManagerDoes(shown);
         EXPECT_TRUE(shown.isVisible());
         QTest::mouseClick(splash.BitBtn1, Qt::LeftButton);
         EXPECT_FALSE(shown.isVisible());
