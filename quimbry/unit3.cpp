@@ -135,7 +135,7 @@ void TForm3::scaleAxesToPoints()
         yMin = 0;
         yMax = 1;
     }
-    // Equal values get a span of their own size, which adding 1 would not give a huge one.
+    // Equal values span their own size again: added to a huge value, 1 would make no span at all.
     long double yTop = yMax;
     if (yMin == yMax)
         yTop += std::max(1.0L, std::fabs(yTop));
