@@ -227,12 +227,13 @@ void TForm1::Button2Click()
 
 void TForm1::Button3Click()
 {
+    // Whatever the run ends in, no pie of an earlier run stays beside the new input.
+    Series1->clear();
     const RunOutcome outcome = runLoading({textOf(Edit1), textOf(Edit2), StringGrid1->cells()});
     if (outcome.refusal) {
         common::showMessage(QString::fromStdString(*outcome.refusal));
         return;
     }
-    Series1->clear();
     if (outcome.table) {
         m_results->show(outcome.table);
         m_previousStage->show(outcome.table);

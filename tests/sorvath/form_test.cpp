@@ -220,27 +220,46 @@ TEST_F(SorvathForm, ARunThatStopsAtAWeightShowsOlderCellsInItsNewColumns)
     EXPECT_EQ(row(grid2, 2), (std::vector<QString>{"1", "3", "0", "0", "1", "0", "1"}));
 }
 
-TEST_F(SorvathForm, ARefusedRunChangesNothing)
+// A refusal leaves the tables of the run before it, but not its pie, which would stand beside the
+// new input as if it were its answer.
+TEST_F(SorvathForm, ARefusedRunClearsThePieBeforeItsMessageAndKeepsTheTables)
 {
-    runSample("5");
-    edit2->setText("2");
-    {
-        common::ScopedBoxRecorder boxes;
+    struct Case {
+        const char *name;
+        const char *typeCount;
+        const char *capacity;
+        const char *weightOfTypeB;
+        const char *valueOfTypeA;
+        const char *message;
+    };
+    const std::vector<Case> cases = {
+        {"type count unlike the table", "2", "5", "2", "4",
+         "Количество типов (2) не совпадает с числом строк входной таблицы (3). Нажмите \"Принять\"."},
+        {"negative weight", "3", "5", "-2", "4", "Вес типа 2 не может быть отрицательным."},
+        {"capacity too large", "3", "100000000", "2", "4",
+         "Задача слишком велика для памяти компьютера. Уменьшите грузоподъемность или количество типов."},
+        {"total value too large", "3", "5", "2", "2147483647",
+         "Ценность загрузки превышает 2147483647 (тип 1). Уменьшите ценности или грузоподъемность."},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        runSample("5");
+        ASSERT_EQ(series->count(), 3);
+        edit2->setText(test.typeCount);
+        edit1->setText(test.capacity);
+        setType(2, "тип В", test.weightOfTypeB, "9");
+        setType(1, "тип А", "1", test.valueOfTypeA);
+        int slicesBehindTheBox = -1;
+        common::ScopedBoxRecorder boxes([&](const common::Box &) { slicesBehindTheBox = series->count(); });
         button3->click();
-        EXPECT_EQ(boxes.texts(), std::vector<QString>{"Количество типов (2) не совпадает с числом строк входной "
-                                                      "таблицы (3). Нажмите \"Принять\"."});
-        EXPECT_EQ(boxes.boxes()[0].icon, common::BoxIcon::None);
+        EXPECT_EQ(boxes.texts(), std::vector<QString>{QString::fromUtf8(test.message)});
+        EXPECT_EQ(boxes.boxes().at(0).icon, common::BoxIcon::None);
+        EXPECT_EQ(slicesBehindTheBox, 0);
+        EXPECT_EQ(series->count(), 0);
+        EXPECT_EQ(allCells(grid2), workedExample);
+        EXPECT_EQ(grid3->gridModel().gridColCount(), 5);
+        edit2->setText("3");
     }
-    edit2->setText("3");
-    setType(2, "тип В", "-2", "9");
-    {
-        common::ScopedBoxRecorder boxes;
-        button3->click();
-        EXPECT_EQ(boxes.texts(), std::vector<QString>{"Вес типа 2 не может быть отрицательным."});
-    }
-    EXPECT_EQ(allCells(grid2), workedExample);
-    EXPECT_EQ(grid3->gridModel().gridColCount(), 5);
-    EXPECT_EQ(series->count(), 3);
 }
 
 TEST_F(SorvathForm, CreateLocksAndKeepsEverythingShown)
