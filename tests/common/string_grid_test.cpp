@@ -298,11 +298,15 @@ struct ArrowCase {
 
 // The editor opens by F2 on cell (2, 2) holding "123", with its whole text selected and the caret
 // at its end.
-TEST_F(GridBetweenEdits, ArrowsLeaveTheEditorOnlyWhereTheCaretCanGoNoFurther)
+TEST_F(GridBetweenEdits, ArrowsLeaveTheEditorWithTheWholeTextSelectedOrWhereTheCaretCanGoNoFurther)
 {
     const std::vector<ArrowCase> cases = {
         {"Right at the end, all selected", {Qt::Key_Right}, {3, 2}, "123"},
-        {"Left at the end, all selected", {Qt::Key_Left}, {2, 2}, ""},
+        {"Left at the end, all selected", {Qt::Key_Left}, {1, 2}, "123"},
+        {"Right at the start, all selected backwards",
+         {Qt::Key_End, {Qt::Key_Home, Qt::ShiftModifier}, Qt::Key_Right},
+         {3, 2},
+         "123"},
         {"Left at the start", {Qt::Key_Home, Qt::Key_Left}, {1, 2}, "123"},
         {"Right at the start", {Qt::Key_Home, Qt::Key_Right}, {2, 2}, ""},
         {"Right at the end, nothing selected", {Qt::Key_End, Qt::Key_Right}, {3, 2}, "123"},
