@@ -15,7 +15,9 @@
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace common {
 namespace {
@@ -25,7 +27,11 @@ namespace {
 // when editing ends, and it keeps one line of a pasted text.
 class CellEditorDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    // keepsOpenOnFocusOut tells whether an editor stays open when it loses the focus so.
+    CellEditorDelegate(std::function<bool(const QFocusEvent &)> keepsOpenOnFocusOut, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_keepsOpenOnFocusOut(std::move(keepsOpenOnFocusOut))
+    {}
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
@@ -48,6 +54,17 @@ public:
             return;
         QStyledItemDelegate::setEditorData(editor, index);
     }
+
+protected:
+    bool eventFilter(QObject *editor, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut && m_keepsOpenOnFocusOut(*static_cast<QFocusEvent *>(event)))
+            return true;
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
+
+private:
+    std::function<bool(const QFocusEvent &)> m_keepsOpenOnFocusOut;
 };
 
 } // namespace
@@ -71,7 +88,16 @@ StringGrid::StringGrid(GridModel *model, QWidget *parent)
 void StringGrid::attach()
 {
     setModel(m_model);
-    setItemDelegate(new CellEditorDelegate(this));
+    // A click on the grid outside its cells (a header, a border, the empty area) gives the grid
+    // the focus. Told of it, the editor would close and lose its caret, its selection and its
+    // undo; an always-shown one stays as it is, and focusInEvent hands it the focus back. A click
+    // on a cell moves it there next.
+    setItemDelegate(new CellEditorDelegate(
+        [this](const QFocusEvent &focusOut) {
+            return m_alwaysShowEditor && focusOut.reason() == Qt::MouseFocusReason
+                && QApplication::focusWidget() == this;
+        },
+        this));
     // Tab and Shift+Tab go to the form's next and previous control; the arrows move between cells.
     setTabKeyNavigation(false);
     setWordWrap(false);
@@ -190,21 +216,13 @@ void StringGrid::applyLayout()
 
 bool StringGrid::eventFilter(QObject *watched, QEvent *event)
 {
-    if (const auto *editor = qobject_cast<QLineEdit *>(watched)) {
-        if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
+        if (const auto *editor = qobject_cast<QLineEdit *>(watched)) {
             if (const auto move = cellMoveOf(*editor, *static_cast<QKeyEvent *>(event))) {
                 moveFromEditor(*move);
                 return true;
             }
         }
-        // A click on the grid outside its cells (a header, a border, the empty area) gives the
-        // grid the focus. Told of it, the editor would close and lose its caret, its selection
-        // and its undo; an always-shown one stays as it is, and focusInEvent hands it the focus
-        // back. A click on a cell moves it there next.
-        if (event->type() == QEvent::FocusOut && m_alwaysShowEditor
-            && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason
-            && QApplication::focusWidget() == this)
-            return true;
     }
     if (event->type() == QEvent::Paint && watched == findChild<QAbstractButton *>()) {
         paintCorner(static_cast<QWidget *>(watched));
