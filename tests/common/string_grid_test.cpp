@@ -367,7 +367,8 @@ TEST_F(GridBetweenEdits, LeftAndRightTakeTheEditorOneCellAPress)
     const std::vector<Case> cases = {
         {"a click, then F2", GridOption::Editing, [this] { click(3, 2); pressKey(Qt::Key_F2); }},
         {"a click, then a click on the current cell", GridOption::Editing, [this] { click(3, 2); click(3, 2); }},
-        {"a click, the editor always shown", GridOption::Editing | GridOption::AlwaysShowEditor, [this] { click(3, 2); }},
+        {"a click, the editor always shown", GridOption::Editing | GridOption::AlwaysShowEditor,
+         [this] { click(3, 2); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -439,7 +440,8 @@ TEST_F(GridBetweenEdits, AClickThatReachesNoCellLeavesTheShownEditorAsItWas)
     } clicks[] = {
         {"a column header", columns->viewport(), {columns->sectionViewportPosition(0) + 10, headerMiddle}},
         {"a column border", columns->viewport(), {columns->sectionViewportPosition(1), headerMiddle}},
-        {"below the rows", grid->viewport(), {grid->visualRect(lastRow).center().x(), grid->visualRect(lastRow).bottom() + 8}},
+        {"below the rows", grid->viewport(),
+         {grid->visualRect(lastRow).center().x(), grid->visualRect(lastRow).bottom() + 8}},
     };
     ASSERT_LT(clicks[2].place.y(), grid->viewport()->height());
     for (const auto &c : clicks) {
