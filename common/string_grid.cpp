@@ -15,9 +15,7 @@
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
-#include <functional>
 #include <optional>
-#include <utility>
 
 namespace common {
 namespace {
@@ -27,11 +25,9 @@ namespace {
 // when editing ends, and it keeps one line of a pasted text.
 class CellEditorDelegate : public QStyledItemDelegate {
 public:
-    // keepsOpenOnFocusOut tells whether an editor stays open when it loses the focus so.
-    CellEditorDelegate(std::function<bool(const QFocusEvent &)> keepsOpenOnFocusOut, QObject *parent)
-        : QStyledItemDelegate(parent)
-        , m_keepsOpenOnFocusOut(std::move(keepsOpenOnFocusOut))
-    {}
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void setEditorAlwaysShown(bool alwaysShown) { m_editorAlwaysShown = alwaysShown; }
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
@@ -56,15 +52,21 @@ public:
     }
 
 protected:
+    // A click on the grid outside its cells (a header, a border, the empty area) gives the grid
+    // the focus. Told of it, the editor would close and lose its caret, its selection and its
+    // undo; an always-shown one stays as it is, and the grid hands it the focus back. A click on
+    // a cell moves it there next.
     bool eventFilter(QObject *editor, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusOut && m_keepsOpenOnFocusOut(*static_cast<QFocusEvent *>(event)))
+        if (m_editorAlwaysShown && event->type() == QEvent::FocusOut
+            && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason
+            && QApplication::focusWidget() == parent())
             return true;
         return QStyledItemDelegate::eventFilter(editor, event);
     }
 
 private:
-    std::function<bool(const QFocusEvent &)> m_keepsOpenOnFocusOut;
+    bool m_editorAlwaysShown = false;
 };
 
 } // namespace
@@ -88,16 +90,7 @@ StringGrid::StringGrid(GridModel *model, QWidget *parent)
 void StringGrid::attach()
 {
     setModel(m_model);
-    // A click on the grid outside its cells (a header, a border, the empty area) gives the grid
-    // the focus. Told of it, the editor would close and lose its caret, its selection and its
-    // undo; an always-shown one stays as it is, and focusInEvent hands it the focus back. A click
-    // on a cell moves it there next.
-    setItemDelegate(new CellEditorDelegate(
-        [this](const QFocusEvent &focusOut) {
-            return m_alwaysShowEditor && focusOut.reason() == Qt::MouseFocusReason
-                && QApplication::focusWidget() == this;
-        },
-        this));
+    setItemDelegate(new CellEditorDelegate(this));
     // Tab and Shift+Tab go to the form's next and previous control; the arrows move between cells.
     setTabKeyNavigation(false);
     setWordWrap(false);
@@ -139,6 +132,7 @@ void StringGrid::setOptions(GridOption options)
     if (options & GridOption::Editing)
         triggers = AnyKeyPressed | DoubleClicked | EditKeyPressed | SelectedClicked;
     m_alwaysShowEditor = options & GridOption::AlwaysShowEditor;
+    static_cast<CellEditorDelegate *>(itemDelegate())->setEditorAlwaysShown(m_alwaysShowEditor);
     if (m_alwaysShowEditor)
         triggers |= CurrentChanged;
     setEditTriggers(triggers);
