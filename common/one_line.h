@@ -1,23 +1,15 @@
 #pragma once
 
-#include <QValidator>
-
 class QLineEdit;
 
 namespace common {
 
 // A one-line box cannot show a line break: of a text put into it by pasting, dropping or any
-// other way, it keeps what comes before the first line break. The box keeps no line break, so
-// every one in its new text is in the run just inserted, which ends at the caret.
-class FirstLineValidator : public QValidator {
-    Q_OBJECT
-public:
-    using QValidator::QValidator;
-
-    State validate(QString &input, int &pos) const override;
-};
-
-// Gives the box a FirstLineValidator of its own.
+// other way, it keeps what comes before the first line break.
+//
+// A text pasted by a key, the context menu or a middle click, or dropped, is cut before the box
+// takes it, so that the paste is one step of undo like any other. A text that comes in another
+// way (an input method, the program itself) is cut once in the box, which then forgets its undo.
 void keepFirstLine(QLineEdit *edit);
 
 } // namespace common

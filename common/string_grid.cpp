@@ -4,6 +4,8 @@
 #include "common/one_line.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -18,22 +20,23 @@
 namespace common {
 namespace {
 
-// A cell's editor: its typing reaches the cell at once, not only when editing ends, and it keeps
-// one line of a pasted text.
+// A cell's editor: a one-line box of the cell's size, in which a long text scrolls, as Qt's own
+// editor would grow over the cells to its right. Its typing reaches the cell at once, not only
+// when editing ends, and it keeps one line of a pasted text.
 class CellEditorDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    void setEditorAlwaysShown(bool alwaysShown) { m_editorAlwaysShown = alwaysShown; }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
-        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto *lineEdit = qobject_cast<QLineEdit *>(editor)) {
-            lineEdit->setFrame(false);
-            keepFirstLine(lineEdit);
-            connect(lineEdit, &QLineEdit::textEdited, this, [this, lineEdit] {
-                emit const_cast<CellEditorDelegate *>(this)->commitData(lineEdit);
-            });
-        }
+        auto *editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        keepFirstLine(editor);
+        connect(editor, &QLineEdit::textEdited, this, [this, editor] {
+            emit const_cast<CellEditorDelegate *>(this)->commitData(editor);
+        });
         return editor;
     }
 
@@ -47,6 +50,23 @@ public:
             return;
         QStyledItemDelegate::setEditorData(editor, index);
     }
+
+protected:
+    // A click on the grid outside its cells (a header, a border, the empty area) gives the grid
+    // the focus. Told of it, the editor would close and lose its caret, its selection and its
+    // undo; an always-shown one stays as it is, and the grid hands it the focus back. A click on
+    // a cell moves it there next.
+    bool eventFilter(QObject *editor, QEvent *event) override
+    {
+        if (m_editorAlwaysShown && event->type() == QEvent::FocusOut
+            && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason
+            && QApplication::focusWidget() == parent())
+            return true;
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
+
+private:
+    bool m_editorAlwaysShown = false;
 };
 
 } // namespace
@@ -112,6 +132,7 @@ void StringGrid::setOptions(GridOption options)
     if (options & GridOption::Editing)
         triggers = AnyKeyPressed | DoubleClicked | EditKeyPressed | SelectedClicked;
     m_alwaysShowEditor = options & GridOption::AlwaysShowEditor;
+    static_cast<CellEditorDelegate *>(itemDelegate())->setEditorAlwaysShown(m_alwaysShowEditor);
     if (m_alwaysShowEditor)
         triggers |= CurrentChanged;
     setEditTriggers(triggers);
@@ -217,25 +238,26 @@ bool StringGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *eve
     return handled;
 }
 
-// The cell an arrow key leads to from an open editor: Up and Down always leave the text; Left and
-// Right once the caret can go no further that way, unless only a part of the text is selected.
+// The cell an arrow key leads to from an open editor: Up and Down always leave the text. Left and
+// Right leave it when the whole text is selected, as it is in a cell just entered, and when
+// nothing is selected and the caret can go no further that way.
 std::optional<QAbstractItemView::CursorAction> StringGrid::cellMoveOf(const QLineEdit &editor, const QKeyEvent &key)
 {
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return std::nullopt;
-    const bool wholeOrNothingSelected =
-        !editor.hasSelectedText() || editor.selectionLength() == editor.text().size();
+    const bool wholeSelected = editor.hasSelectedText() && editor.selectionLength() == editor.text().size();
+    const bool caretFree = !editor.hasSelectedText();
     switch (key.key()) {
     case Qt::Key_Up:
         return MoveUp;
     case Qt::Key_Down:
         return MoveDown;
     case Qt::Key_Left:
-        if (editor.cursorPosition() == 0 && wholeOrNothingSelected)
+        if (wholeSelected || (caretFree && editor.cursorPosition() == 0))
             return MoveLeft;
         return std::nullopt;
     case Qt::Key_Right:
-        if (editor.cursorPosition() == editor.text().size() && wholeOrNothingSelected)
+        if (wholeSelected || (caretFree && editor.cursorPosition() == editor.text().size()))
             return MoveRight;
         return std::nullopt;
     default:
@@ -267,13 +289,45 @@ void StringGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint
     showEditorIfAlwaysShown();
 }
 
+// Return opens the current cell's editor, as F2 does. Return in the editor closes it: the
+// editor passes the key on, and it reaches the grid while the grid is still editing.
+void StringGrid::keyPressEvent(QKeyEvent *event)
+{
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isReturn && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && state() != EditingState
+        && edit(currentIndex(), EditKeyPressed, event))
+        return;
+    QTableView::keyPressEvent(event);
+}
+
+// The right click that made a cell current has opened its always-shown editor there, where the
+// menu is asked for: the menu is the editor's, at the first click.
+bool StringGrid::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ContextMenu) {
+        const auto *request = static_cast<QContextMenuEvent *>(event);
+        if (QWidget *editor = indexWidget(indexAt(request->pos()))) {
+            QContextMenuEvent editorRequest(request->reason(), editor->mapFrom(viewport(), request->pos()),
+                                            request->globalPos(), request->modifiers());
+            QCoreApplication::sendEvent(editor, &editorRequest);
+            return true;
+        }
+    }
+    return QTableView::viewportEvent(event);
+}
+
 void StringGrid::focusInEvent(QFocusEvent *event)
 {
     QTableView::focusInEvent(event);
-    // A click places the editor itself, on the cell it makes current; a closing editor hands the
-    // focus back for a moment, and closeEditor decides then.
-    if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::OtherFocusReason)
+    // A click places the editor itself, on the cell it makes current, and an editor that the click
+    // kept open takes the focus back; a closing editor hands the focus back for a moment, and
+    // closeEditor decides then.
+    if (event->reason() == Qt::MouseFocusReason) {
+        if (QWidget *keptEditor = m_alwaysShowEditor ? indexWidget(currentIndex()) : nullptr)
+            keptEditor->setFocus();
+    } else if (event->reason() != Qt::OtherFocusReason) {
         showEditorIfAlwaysShown();
+    }
 }
 
 void StringGrid::changeEvent(QEvent *event)

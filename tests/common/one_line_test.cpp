@@ -1,83 +1,140 @@
 #include "common/controls.h"
 #include "common/one_line.h"
+#include "common/string_grid.h"
+#include "support/context_menu.h"
 #include "support/typing.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
-#include <memory>
 
+using test_support::pressKey;
 using test_support::Stroke;
 
 namespace {
 
-struct PasteWay {
+// Each kind of one-line box the forms have, made and shown in a shown window.
+struct BoxKind {
     const char *name;
-    std::function<void(QLineEdit &)> paste; // pastes what the clipboard holds
+    std::function<QLineEdit *(QWidget &window)> make;
 };
 
-const PasteWay pasteWays[] = {
-    {"Ctrl+V", [](QLineEdit &) { test_support::pressKey(Qt::Key_V, Qt::ControlModifier); }},
-    {"Shift+Insert", [](QLineEdit &) { test_support::pressKey(Qt::Key_Insert, Qt::ShiftModifier); }},
-    {"the context menu", [](QLineEdit &box) {
-         const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
-         const QList<QAction *> actions = menu->actions();
-         // The menu is translated: its paste item is found by the text Qt translates.
-         const QString pasteText = QLineEdit::tr("&Paste");
-         const auto paste = std::find_if(actions.begin(), actions.end(),
-                                         [&](const QAction *action) { return action->text().startsWith(pasteText); });
-         ASSERT_NE(paste, actions.end());
-         ASSERT_TRUE((*paste)->isEnabled());
-         (*paste)->trigger();
+const BoxKind boxKinds[] = {
+    {"EditBox",
+     [](QWidget &window) {
+         QLineEdit *edit = common::makeEdit(&window, "Edit1", "", {8, 8, 160, 21});
+         edit->show();
+         return edit;
+     }},
+    {"CellEditor",
+     [](QWidget &window) {
+         auto *grid = new common::StringGrid(3, 3, &window);
+         grid->setGeometry(8, 8, 200, 100);
+         grid->setOptions(common::GridOption::Editing);
+         grid->setDefaultColWidth(90);
+         grid->show();
+         grid->setFocus();
+         grid->setCurrentIndex(grid->model()->index(0, 0));
+         pressKey(Qt::Key_F2);
+         return test_support::shownCellEditor(*grid);
+     }},
+    {"ComboBoxField",
+     [](QWidget &window) {
+         auto *combo = new QComboBox(&window);
+         combo->setGeometry(8, 8, 160, 21);
+         combo->setEditable(true);
+         common::keepFirstLine(combo->lineEdit());
+         combo->setCompleter(nullptr);
+         combo->show();
+         return combo->lineEdit();
      }},
 };
 
-struct PasteCase {
-    const char *name;
-    const char *before;
-    std::vector<Stroke> strokes; // place the caret or select
-    QString pasted;
-    const char *after;
-    int caret;
-};
-
-// A shown window with one edit box as a form makes it.
-class OneLineBox : public testing::Test {
+class OneLineBox : public testing::TestWithParam<BoxKind> {
 protected:
     void SetUp() override
     {
-        box = common::makeEdit(&window, "Edit1", "", {8, 8, 160, 21});
+        window.resize(240, 140);
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        box = GetParam().make(window);
+        ASSERT_NE(box, nullptr);
         box->setFocus();
+    }
+
+    void TearDown() override
+    {
+        if (QMenu *menu = test_support::shownMenu())
+            menu->close();
+    }
+
+    // A drag of text that comes in over the end of the box's text and is dropped there.
+    void dropText(const QString &text)
+    {
+        QMimeData dragged;
+        dragged.setText(text);
+        const QPoint end(box->width() - 2, box->height() / 2);
+        QDragEnterEvent enter(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &enter);
+        QDragMoveEvent move(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &move);
+        QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &drop);
     }
 
     QWidget window;
     QLineEdit *box = nullptr;
 };
 
-TEST_F(OneLineBox, APastedTextKeepsWhatComesBeforeItsFirstLineBreak)
+// Each pastes what the clipboard holds. A middle click pastes only where the platform has a
+// mouse selection, which the tests' platform has not.
+struct PasteWay {
+    const char *name;
+    std::function<void(QLineEdit &)> paste;
+};
+
+const PasteWay pasteWays[] = {
+    {"Ctrl+V", [](QLineEdit &) { pressKey(Qt::Key_V, Qt::ControlModifier); }},
+    {"Shift+Insert", [](QLineEdit &) { pressKey(Qt::Key_Insert, Qt::ShiftModifier); }},
+    {"the context menu",
+     [](QLineEdit &box) {
+         test_support::rightClick(&box, box.rect().center());
+         // The menu is translated: its paste item is found by the text Qt translates.
+         EXPECT_TRUE(test_support::chooseMenuItem(QLineEdit::tr("&Paste")));
+     }},
+};
+
+struct PasteCase {
+    const char *name;
+    const char *before;
+    std::vector<Stroke> strokes; // place the caret, select or type
+    QString pasted;
+    const char *after;
+    int caret;
+    const char *undone; // after Ctrl+Z
+};
+
+TEST_P(OneLineBox, APastedTextKeepsWhatComesBeforeItsFirstLineBreakAndIsOneStepOfUndo)
 {
     const std::vector<PasteCase> cases = {
-        {"a spreadsheet cell over the whole text", "5", {{Qt::Key_A, Qt::ControlModifier}}, "10\n", "10", 2},
-        {"a line ended by CR LF at the end", "5", {Qt::Key_End}, "10\r\n", "510", 3},
-        {"several lines in the middle", "abc", {Qt::Key_Home, Qt::Key_Right}, "x\ny\nz", "axbc", 2},
-        {"a text that starts with a line break", "12", {Qt::Key_Home}, "\n34", "12", 0},
+        {"a spreadsheet cell over the whole text", "8", {{Qt::Key_A, Qt::ControlModifier}}, "12\n", "12", 2, "8"},
+        {"a line ended by CR LF at the end", "5", {Qt::Key_End}, "10\r\n", "510", 3, "5"},
+        {"several lines in the middle", "abc", {Qt::Key_Home, Qt::Key_Right}, "x\ny\nz", "axbc", 2, "abc"},
+        {"a text that starts with a line break", "12", {Qt::Key_Home}, "\n34", "12", 0, "12"},
         {"over a part selected", "12345", {Qt::Key_Home, Qt::Key_Right, {Qt::Key_Right, Qt::ShiftModifier}}, "ж\r7",
-         "1ж345", 2},
-        {"a paragraph separator", "0,", {Qt::Key_End}, u"25\u2029next"_qs, "0,25", 4},
-        {"a line without a break", "ab", {Qt::Key_Home}, "xy", "xyab", 2},
+         "1ж345", 2, "12345"},
+        {"a paragraph separator", "0,", {Qt::Key_End}, u"25\u2029next"_qs, "0,25", 4, "0,"},
+        {"right after typing", "8", {Qt::Key_End, "5"}, "12\nx", "8512", 4, "85"},
+        {"a line without a break", "ab", {Qt::Key_Home}, "xy", "xyab", 2, "ab"},
     };
     for (const PasteWay &way : pasteWays) {
         for (const PasteCase &c : cases) {
@@ -88,32 +145,44 @@ TEST_F(OneLineBox, APastedTextKeepsWhatComesBeforeItsFirstLineBreak)
             way.paste(*box);
             EXPECT_EQ(box->text().toStdString(), c.after);
             EXPECT_EQ(box->cursorPosition(), c.caret);
+            pressKey(Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(box->text().toStdString(), c.undone);
         }
     }
 }
 
-TEST_F(OneLineBox, ADroppedTextKeepsWhatComesBeforeItsFirstLineBreak)
+TEST_P(OneLineBox, TypingAfterAPasteIsAStepOfItsOwn)
 {
-    box->setText("5");
-    QMimeData dragged;
-    dragged.setText("10\nsecond line");
-    // The drag comes in over the end of the text and is dropped there.
-    const QPoint end(box->width() - 2, box->height() / 2);
-    QDragEnterEvent enter(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
-    QApplication::sendEvent(box, &enter);
-    QDragMoveEvent move(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
-    QApplication::sendEvent(box, &move);
-    QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
-    QApplication::sendEvent(box, &drop);
-    EXPECT_EQ(box->text(), "510");
+    QApplication::clipboard()->setText("10\n");
+    test_support::typeStrokes({"5", {Qt::Key_V, Qt::ControlModifier}, "7"});
+    EXPECT_EQ(box->text(), "5107");
+    const char *const afterEachUndo[] = {"510", "5", ""};
+    for (const char *expected : afterEachUndo) {
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), expected);
+    }
 }
 
-TEST_F(OneLineBox, TypingAndUndoWorkAsInAnyBox)
+TEST_P(OneLineBox, ADroppedTextKeepsWhatComesBeforeItsFirstLineBreak)
+{
+    box->setText("5");
+    dropText("10\nsecond line");
+    EXPECT_EQ(box->text(), "510");
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "5");
+    dropText("7");
+    EXPECT_EQ(box->text(), "57");
+}
+
+TEST_P(OneLineBox, TypingAndUndoWorkAsInAnyBox)
 {
     test_support::typeStrokes({"12", Qt::Key_Home, "ж", Qt::Key_End, Qt::Key_Backspace});
     EXPECT_EQ(box->text(), "ж1");
-    test_support::pressKey(Qt::Key_Z, Qt::ControlModifier);
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(box->text(), "ж12");
 }
+
+INSTANTIATE_TEST_SUITE_P(Boxes, OneLineBox, testing::ValuesIn(boxKinds),
+                         [](const testing::TestParamInfo<BoxKind> &info) { return std::string(info.param.name); });
 
 } // namespace

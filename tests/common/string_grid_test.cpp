@@ -1,5 +1,6 @@
 #include "common/colors.h"
 #include "common/string_grid.h"
+#include "support/context_menu.h"
 #include "support/typing.h"
 
 #include <QApplication>
@@ -9,6 +10,9 @@
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
 
 using common::GridOption;
 using common::StringGrid;
@@ -298,11 +302,15 @@ struct ArrowCase {
 
 // The editor opens by F2 on cell (2, 2) holding "123", with its whole text selected and the caret
 // at its end.
-TEST_F(GridBetweenEdits, ArrowsLeaveTheEditorOnlyWhereTheCaretCanGoNoFurther)
+TEST_F(GridBetweenEdits, ArrowsLeaveTheEditorWithTheWholeTextSelectedOrWhereTheCaretCanGoNoFurther)
 {
     const std::vector<ArrowCase> cases = {
         {"Right at the end, all selected", {Qt::Key_Right}, {3, 2}, "123"},
-        {"Left at the end, all selected", {Qt::Key_Left}, {2, 2}, ""},
+        {"Left at the end, all selected", {Qt::Key_Left}, {1, 2}, "123"},
+        {"Right at the start, all selected backwards",
+         {Qt::Key_End, {Qt::Key_Home, Qt::ShiftModifier}, Qt::Key_Right},
+         {3, 2},
+         "123"},
         {"Left at the start", {Qt::Key_Home, Qt::Key_Left}, {1, 2}, "123"},
         {"Right at the start", {Qt::Key_Home, Qt::Key_Right}, {2, 2}, ""},
         {"Right at the end, nothing selected", {Qt::Key_End, Qt::Key_Right}, {3, 2}, "123"},
@@ -345,6 +353,136 @@ TEST_F(GridBetweenEdits, ArrowsLeaveTheEditorOnlyWhereTheCaretCanGoNoFurther)
         EXPECT_EQ(editor->selectedText(), c.selected);
         pressKey(Qt::Key_Escape);
     }
+}
+
+// Every cell of the row holds text. A cell entered has its whole text selected, so each press
+// takes the editor one cell on.
+TEST_F(GridBetweenEdits, LeftAndRightTakeTheEditorOneCellAPress)
+{
+    struct Case {
+        const char *name;
+        GridOption options;
+        std::function<void()> enterLastCell;
+    };
+    const std::vector<Case> cases = {
+        {"a click, then F2", GridOption::Editing, [this] { click(3, 2); pressKey(Qt::Key_F2); }},
+        {"a click, then a click on the current cell", GridOption::Editing, [this] { click(3, 2); click(3, 2); }},
+        {"a click, the editor always shown", GridOption::Editing | GridOption::AlwaysShowEditor,
+         [this] { click(3, 2); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->setOptions(c.options);
+        for (int col = 1; col <= 3; ++col)
+            grid->cells().setCell(col, 2, "1" + std::to_string(col));
+        grid->setFocus();
+        grid->setCurrentIndex(cellIndex(1, 1));
+        c.enterLastCell();
+        ASSERT_NE(openEditor(), nullptr);
+        std::vector<int> columns;
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Right, Qt::Key_Right}) {
+            pressKey(key);
+            columns.push_back(grid->currentIndex().column() + 1);
+        }
+        EXPECT_EQ(columns, (std::vector<int>{2, 1, 2, 3}));
+        ASSERT_NE(openEditor(), nullptr);
+        EXPECT_EQ(openEditor()->selectedText(), "13");
+        pressKey(Qt::Key_Escape);
+    }
+}
+
+TEST_F(GridBetweenEdits, ReturnOpensTheEditorAsF2DoesAndReturnInItClosesIt)
+{
+    grid->cells().setCell(2, 2, "8");
+    grid->setFocus();
+    grid->setCurrentIndex(cellIndex(2, 2));
+    for (const auto &[name, key, modifiers] : {std::tuple("Return", Qt::Key_Return, Qt::NoModifier),
+                                               std::tuple("keypad Enter", Qt::Key_Enter, Qt::KeypadModifier)}) {
+        SCOPED_TRACE(name);
+        pressKey(key, modifiers);
+        ASSERT_NE(openEditor(), nullptr);
+        EXPECT_EQ(test_support::focused(), openEditor());
+        EXPECT_EQ(openEditor()->selectedText(), "8");
+        typeStrokes({Qt::Key_End, "5"});
+        pressKey(key, modifiers);
+        EXPECT_EQ(openEditor(), nullptr);
+        EXPECT_EQ(test_support::focused(), grid);
+        EXPECT_EQ(grid->cells().cell(2, 2), "85");
+        grid->cells().setCell(2, 2, "8");
+    }
+}
+
+TEST_F(GridBetweenEdits, TheEditorKeepsTheSizeOfItsCellWhateverItHolds)
+{
+    grid->setDefaultColWidth(30);
+    grid->cells().setCell(2, 1, "7");
+    grid->setFocus();
+    grid->setCurrentIndex(cellIndex(1, 1));
+    typeText("2000000000");
+    ASSERT_NE(openEditor(), nullptr);
+    EXPECT_TRUE(grid->visualRect(cellIndex(1, 1)).contains(openEditor()->geometry()));
+    EXPECT_FALSE(openEditor()->geometry().intersects(grid->visualRect(cellIndex(2, 1))));
+    EXPECT_EQ(grid->cells().cell(1, 1), "2000000000");
+}
+
+// The editor is always shown; the clicks land on the middle of a column header, on the border
+// between two column headers, and below the last row.
+TEST_F(GridBetweenEdits, AClickThatReachesNoCellLeavesTheShownEditorAsItWas)
+{
+    grid->setOptions(GridOption::Editing | GridOption::AlwaysShowEditor | GridOption::ColSizing);
+    QHeaderView *columns = grid->horizontalHeader();
+    const int headerMiddle = columns->height() / 2;
+    const QModelIndex lastRow = cellIndex(1, 3);
+    const struct {
+        const char *name;
+        QWidget *widget;
+        QPoint place;
+    } clicks[] = {
+        {"a column header", columns->viewport(), {columns->sectionViewportPosition(0) + 10, headerMiddle}},
+        {"a column border", columns->viewport(), {columns->sectionViewportPosition(1), headerMiddle}},
+        {"below the rows", grid->viewport(),
+         {grid->visualRect(lastRow).center().x(), grid->visualRect(lastRow).bottom() + 8}},
+    };
+    ASSERT_LT(clicks[2].place.y(), grid->viewport()->height());
+    for (const auto &c : clicks) {
+        SCOPED_TRACE(c.name);
+        grid->cells().setCell(2, 2, "ящик");
+        grid->setFocus();
+        grid->setCurrentIndex(cellIndex(2, 2));
+        typeStrokes({Qt::Key_End, "и", Qt::Key_Home, {Qt::Key_Right, Qt::ShiftModifier}});
+        QLineEdit *editor = openEditor();
+        ASSERT_NE(editor, nullptr);
+
+        QTest::mouseClick(c.widget, Qt::LeftButton, {}, c.place);
+        EXPECT_EQ(openEditor(), editor);
+        EXPECT_EQ(test_support::focused(), editor);
+        EXPECT_EQ(grid->currentIndex(), cellIndex(2, 2));
+        EXPECT_EQ(editor->selectedText(), "я");
+        EXPECT_EQ(editor->cursorPosition(), 1);
+        typeText("Я");
+        EXPECT_EQ(grid->cells().cell(2, 2), "Ящики");
+        typeStrokes({{Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier}});
+        EXPECT_EQ(grid->cells().cell(2, 2), "ящик");
+        pressKey(Qt::Key_Escape);
+    }
+}
+
+TEST_F(GridBetweenEdits, TheFirstRightClickOnAnotherCellShowsTheMenuOfItsShownEditor)
+{
+    grid->setOptions(GridOption::Editing | GridOption::AlwaysShowEditor);
+    grid->cells().setCell(3, 3, "42");
+    grid->setFocus();
+    grid->setCurrentIndex(cellIndex(1, 1));
+    ASSERT_NE(openEditor(), nullptr);
+
+    test_support::rightClick(grid->viewport(), grid->visualRect(cellIndex(3, 3)).center());
+    EXPECT_EQ(grid->currentIndex(), cellIndex(3, 3));
+    ASSERT_NE(openEditor(), nullptr);
+    EXPECT_EQ(openEditor()->text(), "42");
+    QMenu *menu = test_support::shownMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->parentWidget(), openEditor());
+    menu->close();
 }
 
 TEST_F(GridBetweenEdits, TypingAfterAnArrowReplacesTheNextCellsText)

@@ -135,6 +135,26 @@ TEST_F(MellorinTyping, ArrowsCarryTheOpenEditorFromCellToCell)
     ASSERT_NE(test_support::shownCellEditor(grid("StringGrid1")), nullptr);
 }
 
+// The editor keeps the size of the cell from S to 1, so the cell from S to 2 still shows its value.
+TEST_F(MellorinTyping, ALongCapacityScrollsInsideItsCellAndReturnOpensItAgain)
+{
+    common::StringGrid &capacity = grid("StringGrid1");
+    click("StringGrid1", 2, 1);
+    typeText("20000");
+    QLineEdit *editor = test_support::shownCellEditor(capacity);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(capacity.visualRect(capacity.model()->index(0, 1)).contains(editor->geometry()));
+    EXPECT_FALSE(editor->geometry().intersects(capacity.visualRect(capacity.model()->index(0, 2))));
+
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(test_support::shownCellEditor(capacity), nullptr);
+    pressKey(Qt::Key_Return);
+    editor = test_support::shownCellEditor(capacity);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->selectedText(), "20000");
+    EXPECT_EQ(capacities().cell(2, 1), "20000");
+}
+
 // A command given from the menu while the editor is open writes the cell under it.
 TEST_F(MellorinTyping, AnOpenEditorShowsWhatTheSampleWritesIntoItsCell)
 {

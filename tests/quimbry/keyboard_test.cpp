@@ -179,7 +179,12 @@ TEST_F(QuimbryKeyboard, ANumberPastedWithALineBreakIsTheNumberTheCellShows)
     showActive();
     QApplication::clipboard()->setText("0,25\r\n");
     clickCell(1, 1);
-    typeStrokes({Qt::Key_F2, {Qt::Key_V, Qt::ControlModifier}, Qt::Key_Return});
+    const std::string before = dan().cell(1, 1);
+    typeStrokes({Qt::Key_Return, {Qt::Key_V, Qt::ControlModifier}});
+    EXPECT_EQ(dan().cell(1, 1), "0,25");
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(dan().cell(1, 1), before);
+    typeStrokes({{Qt::Key_V, Qt::ControlModifier}, Qt::Key_Return});
     EXPECT_EQ(dan().cell(1, 1), "0,25");
     common::ScopedBoxRecorder boxes;
     click("Ras");
@@ -195,6 +200,9 @@ TEST_F(QuimbryKeyboard, AStepPastedWithALineBreakIsTheStepTheBoxShows)
     typeStrokes({{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier}});
     EXPECT_EQ(shag().currentText(), "7");
     EXPECT_EQ(shagS().value(), 6);
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(shag().currentText(), "1");
+    EXPECT_EQ(shagS().value(), 0);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "form_fixture.h"
+#include "support/context_menu.h"
 #include "support/typing.h"
 
 #include "common/dialogs.h"
@@ -7,6 +8,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -170,8 +172,9 @@ TEST_F(SorvathKeyboard, AWholeTypeRowIsFilledByKeyboard)
     EXPECT_EQ(grid1->currentIndex(), cellIndex(3, 2));
     expectEditorOnCurrentCell();
 
-    // Back along the row: Home puts the caret where Left can go no further.
-    typeStrokes({Qt::Key_Home, Qt::Key_Left, Qt::Key_Home, Qt::Key_Left, "тип Ж"});
+    // Back along the row: Home puts the caret where Left can go no further; a cell entered has its
+    // whole text selected, and Left leaves it at once.
+    typeStrokes({Qt::Key_Home, Qt::Key_Left, Qt::Key_Left, "тип Ж"});
     EXPECT_EQ(row(grid1, 2), (std::vector<QString>{"2", "тип Ж", "2", "8"}));
     expectEditorOnCurrentCell();
 }
@@ -187,18 +190,53 @@ TEST_F(SorvathKeyboard, EditingInsideATypeCellChangesOnlyWhatTheKeysTouch)
     expectEditorOnCurrentCell();
 }
 
-TEST_F(SorvathKeyboard, AClickOnAColumnHeaderSelectsNothing)
+// The clicks land on the middle of a column header, on the border between two, and below the
+// rows. The name being typed keeps its caret, its selection and its undo.
+TEST_F(SorvathKeyboard, AClickThatReachesNoCellLeavesTheNameBeingTypedAsItWas)
+{
+    button2->click();
+    QHeaderView *columns = grid1->horizontalHeader();
+    ASSERT_EQ(grid1->model()->headerData(0, Qt::Horizontal).toString(), "Название типа");
+    const int headerMiddle = columns->height() / 2;
+    const QRect lastRow = grid1->visualRect(cellIndex(1, 3));
+    const struct {
+        const char *name;
+        QWidget *widget;
+        QPoint place;
+    } clicks[] = {
+        {"a column header", columns->viewport(),
+         {columns->sectionViewportPosition(0) + columns->sectionSize(0) / 2, headerMiddle}},
+        {"a column border", columns->viewport(), {columns->sectionViewportPosition(1), headerMiddle}},
+        {"below the rows", grid1->viewport(), {lastRow.center().x(), lastRow.bottom() + 8}},
+    };
+    for (const auto &c : clicks) {
+        SCOPED_TRACE(c.name);
+        tabIntoTheTable();
+        typeStrokes({Qt::Key_End, " А", {Qt::Key_Left, Qt::ShiftModifier}});
+        const QModelIndexList selected = grid1->selectionModel()->selectedIndexes();
+        QTest::mouseClick(c.widget, Qt::LeftButton, {}, c.place);
+        EXPECT_EQ(grid1->currentIndex(), cellIndex(1, 1));
+        EXPECT_EQ(grid1->selectionModel()->selectedIndexes(), selected);
+        expectEditorOnCurrentCell();
+        typeText("Б");
+        EXPECT_EQ(cell(grid1, 1, 1), "тип А Б");
+        typeStrokes({{Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier}});
+        EXPECT_EQ(cell(grid1, 1, 1), "тип А");
+        edit2->setFocus();
+    }
+}
+
+TEST_F(SorvathKeyboard, TheFirstRightClickOnAnotherCellShowsItsMenu)
 {
     button2->click();
     tabIntoTheTable();
-    QHeaderView *columns = grid1->horizontalHeader();
-    ASSERT_EQ(grid1->model()->headerData(0, Qt::Horizontal).toString(), "Название типа");
-    const QModelIndexList selected = grid1->selectionModel()->selectedIndexes();
-    QTest::mouseClick(columns->viewport(), Qt::LeftButton, {},
-                      {columns->sectionViewportPosition(0) + columns->sectionSize(0) / 2, columns->height() / 2});
-    EXPECT_EQ(grid1->currentIndex(), cellIndex(1, 1));
-    EXPECT_EQ(grid1->selectionModel()->selectedIndexes(), selected);
+    test_support::rightClick(grid1->viewport(), grid1->visualRect(cellIndex(2, 3)).center());
+    EXPECT_EQ(grid1->currentIndex(), cellIndex(2, 3));
     expectEditorOnCurrentCell();
+    QMenu *menu = test_support::shownMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->parentWidget(), shownEditor());
+    menu->close();
 }
 
 // A spreadsheet cell comes with a line break.
@@ -209,6 +247,9 @@ TEST_F(SorvathKeyboard, ACapacityPastedWithALineBreakIsTheNumberTheBoxShows)
     edit1->setFocus();
     typeStrokes({{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier}});
     EXPECT_EQ(edit1->text(), "10");
+    typeStrokes({{Qt::Key_Z, Qt::ControlModifier}});
+    EXPECT_EQ(edit1->text(), "5");
+    typeStrokes({{Qt::Key_V, Qt::ControlModifier}});
     common::ScopedBoxRecorder boxes;
     button3->click();
     EXPECT_TRUE(boxes.texts().empty());

@@ -290,13 +290,32 @@ TEST_F(Keyboard, ARowOfTheInputTableIsFilledByKeyboard)
     EXPECT_EQ(grid->cells().cell(2, 2), "2");
 }
 
+// Return opens the cell's editor with its number selected; a number copied from a spreadsheet
+// comes with a line break, and Ctrl+Z takes the whole paste back.
+TEST_F(Keyboard, ANumberPastedOverACellsNumberIsTakenBackByOneUndo)
+{
+    click(form.Button4);
+    common::StringGrid *grid = form.StringGrid1;
+    QApplication::clipboard()->setText("12\n");
+    clickCell(grid, 2, 3);
+    typeStrokes({"8", Qt::Key_Return, Qt::Key_Return, {Qt::Key_V, Qt::ControlModifier}});
+    EXPECT_EQ(grid->cells().cell(2, 3), "12");
+    typeStrokes({{Qt::Key_Z, Qt::ControlModifier}, Qt::Key_Return});
+    EXPECT_EQ(grid->cells().cell(2, 3), "8");
+}
+
 TEST_F(Keyboard, ASearchTextPastedWithALineBreakIsTheTextTheBoxShows)
 {
     fillPaints();
     pressKey(Qt::Key_Tab);
     ASSERT_EQ(focusedControl(), "ComboBox1");
     QApplication::clipboard()->setText("Поиск максимума\n");
-    typeStrokes({{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier}, Qt::Key_Return});
+    typeStrokes({{Qt::Key_A, Qt::ControlModifier}, "Поиск", {Qt::Key_A, Qt::ControlModifier},
+                 {Qt::Key_V, Qt::ControlModifier}});
+    EXPECT_EQ(form.ComboBox1->currentText().toStdString(), "Поиск максимума");
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form.ComboBox1->currentText().toStdString(), "Поиск");
+    typeStrokes({{Qt::Key_V, Qt::ControlModifier}, Qt::Key_Return});
     EXPECT_EQ(form.ComboBox1->currentText().toStdString(), "Поиск максимума");
     click(form.Button1);
     EXPECT_EQ(answerLines(), greatestW);
