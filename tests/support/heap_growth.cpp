@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstddef>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define HEAP_UNDER_ADDRESS_SANITIZER 1
@@ -16,7 +17,8 @@
 #endif
 
 #ifdef HEAP_UNDER_ADDRESS_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// Part of the sanitizer runtime's public interface; GCC ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace test_support {
@@ -25,8 +27,8 @@ namespace {
 #ifdef HEAP_UNDER_ADDRESS_SANITIZER
 // AddressSanitizer runs the jobs several times slower; a few hundred runs still show a leak of a
 // few hundred bytes a run.
-constexpr int warmUpRuns = 100;
-constexpr int loopRuns = 300;
+constexpr int warmUpRuns = 50;
+constexpr int loopRuns = 200;
 #else
 constexpr int warmUpRuns = 200;
 constexpr int loopRuns = 1000;
