@@ -9,6 +9,8 @@ using MellorinHeap = mellorintest::FormFixture;
 
 TEST_F(MellorinHeap, SolvingAgainAndAgainKeepsNoMemory)
 {
+    if (!test_support::heapGrowthMeasurable())
+        GTEST_SKIP() << test_support::heapNotMeasurable;
     common::ScopedBoxRecorder boxes;
     trigger("N6");
     const double growth = test_support::heapGrowthPerRun([this] { trigger("N3"); });

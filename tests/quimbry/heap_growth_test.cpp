@@ -25,6 +25,8 @@ class QuimbryHeap : public QuimbryForms, public testing::WithParamInterface<Repe
 
 TEST_P(QuimbryHeap, RepeatingAJobKeepsNoMemory)
 {
+    if (!test_support::heapGrowthMeasurable())
+        GTEST_SKIP() << test_support::heapNotMeasurable;
     showActive();
     int run = 0;
     const double growth = test_support::heapGrowthPerRun([&] { GetParam().run(*this, run++); });

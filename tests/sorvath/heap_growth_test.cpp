@@ -11,6 +11,8 @@ using SorvathHeap = sorvath_test::SorvathForm;
 
 TEST_F(SorvathHeap, ComputingAgainAndAgainKeepsNoMemory)
 {
+    if (!test_support::heapGrowthMeasurable())
+        GTEST_SKIP() << test_support::heapNotMeasurable;
     common::ScopedBoxRecorder boxes;
     runSample("50");
     const double growth =

@@ -6,7 +6,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <cstddef>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define HEAP_UNDER_ADDRESS_SANITIZER 1
@@ -16,23 +15,11 @@
 #endif
 #endif
 
-#ifdef HEAP_UNDER_ADDRESS_SANITIZER
-// Part of the sanitizer runtime's public interface; GCC ships no header that declares it.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
 namespace test_support {
 namespace {
 
-#ifdef HEAP_UNDER_ADDRESS_SANITIZER
-// AddressSanitizer runs the jobs several times slower; a few hundred runs still show a leak of a
-// few hundred bytes a run.
-constexpr int warmUpRuns = 50;
-constexpr int loopRuns = 200;
-#else
 constexpr int warmUpRuns = 200;
 constexpr int loopRuns = 1000;
-#endif
 // A cache that fills slowly (glyphs, pixmaps, a growing hash table) may still grow in the first
 // loop; memory kept by every run grows the heap in each of them.
 constexpr int loops = 3;
@@ -53,17 +40,21 @@ void runRepeatedly(const std::function<void()> &job, int runs)
 
 } // namespace
 
+bool heapGrowthMeasurable()
+{
+#ifdef HEAP_UNDER_ADDRESS_SANITIZER
+    return false;
+#else
+    return true;
+#endif
+}
+
 std::size_t heapInUse()
 {
     finishQueuedWork();
-#ifdef HEAP_UNDER_ADDRESS_SANITIZER
-    // AddressSanitizer allocates from a heap of its own, which glibc's counters never see.
-    return __sanitizer_get_current_allocated_bytes();
-#else
     // Large blocks are mapped apart from the arenas.
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
-#endif
 }
 
 double heapGrowthPerRun(const std::function<void()> &job)

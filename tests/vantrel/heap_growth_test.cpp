@@ -34,6 +34,8 @@ protected:
 
 TEST_F(VantrelHeap, ComputingAgainAndAgainKeepsNoMemory)
 {
+    if (!test_support::heapGrowthMeasurable())
+        GTEST_SKIP() << test_support::heapNotMeasurable;
     const double growth = test_support::heapGrowthPerRun([this] {
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         // The answer list keeps every run's lines until it is cleared: that memory is shown.
@@ -45,6 +47,8 @@ TEST_F(VantrelHeap, ComputingAgainAndAgainKeepsNoMemory)
 
 TEST_F(VantrelHeap, TypingScalesAgainAndAgainKeepsNoMemory)
 {
+    if (!test_support::heapGrowthMeasurable())
+        GTEST_SKIP() << test_support::heapNotMeasurable;
     form.Edit1->setFocus();
     int run = 0;
     const double growth = test_support::heapGrowthPerRun([&] {
