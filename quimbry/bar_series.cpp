@@ -49,17 +49,13 @@ BarSeries::BarSeries(QChart &chart, QObject *parent)
     connect(&m_chart, &QChart::plotAreaChanged, this, &BarSeries::placeMarks);
 }
 
-void BarSeries::clear()
+void BarSeries::show(const std::vector<Bar> &bars)
 {
     m_points.clear();
+    for (const Bar &bar : bars)
+        m_points.push_back({bar.value, bar.label, palette[m_points.size() % palette.size()]});
     rebuild();
-    emit cleared();
-}
-
-void BarSeries::add(double value, const QString &label)
-{
-    m_points.push_back({value, label, palette[m_points.size() % palette.size()]});
-    rebuild();
+    emit redrawn();
 }
 
 QString BarSeries::markText(int index) const
@@ -79,10 +75,27 @@ double BarSeries::drawnHeight(int index) const
     return m_points.at(index).value / m_scale;
 }
 
-void BarSeries::rebuild()
+void BarSeries::makeBars(int count)
 {
     m_bars->clear();
     m_categories->clear();
+    for (int index = 0; index < count; ++index) {
+        auto *set = new QBarSet(QString());
+        for (int category = 0; category < count; ++category)
+            set->append(0.0);
+        m_bars->append(set);
+        // Hidden, but the axis needs distinct names to keep one category per bar.
+        m_categories->append(QString::number(index));
+    }
+}
+
+void BarSeries::rebuild()
+{
+    const int count = int(m_points.size());
+    // The chart keeps the items it made for a bar set until the chart goes, so sets made anew
+    // on every redraw would pile up: while the number of bars stays, their values change in place.
+    if (m_bars->count() != count)
+        makeBars(count);
     // The axis is hidden, so the bars are drawn as shares of the largest magnitude: the span and
     // the headroom above it stay finite for any finite values.
     m_scale = 0;
@@ -92,18 +105,15 @@ void BarSeries::rebuild()
         m_scale = 1;
     double low = 0;
     double high = 0;
-    const int count = int(m_points.size());
+    const QList<QBarSet *> sets = m_bars->barSets();
     for (int index = 0; index < count; ++index) {
         const Point &point = m_points[index];
         const double height = drawnHeight(index);
-        auto *set = new QBarSet(point.label);
+        QBarSet *set = sets[index];
+        set->setLabel(point.label);
         set->setColor(point.color);
         set->setBorderColor(point.color.darker(150));
-        for (int category = 0; category < count; ++category)
-            set->append(category == index ? height : 0.0);
-        m_bars->append(set);
-        // Hidden, but the axis needs distinct names to keep one category per bar.
-        m_categories->append(QString::number(index));
+        set->replace(index, height);
         low = std::min(low, height);
         high = std::max(high, height);
     }

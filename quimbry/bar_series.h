@@ -30,18 +30,22 @@ public:
         QColor color;
     };
 
+    struct Bar {
+        double value;
+        QString label;
+    };
+
     explicit BarSeries(QChart &chart, QObject *parent = nullptr);
 
-    void clear();
-    // Appends a bar in the palette's next colour.
-    void add(double value, const QString &label);
+    // Draws these bars in place of the ones before, each in the palette's next colour.
+    void show(const std::vector<Bar> &bars);
 
     const std::vector<Point> &points() const { return m_points; }
     QString markText(int index) const;
 
 signals:
-    // Raised by every clear(), so that a redraw can be told from a chart left as it was.
-    void cleared();
+    // Raised by every show(), so that a redraw can be told from a chart left as it was.
+    void redrawn();
 
 private:
     struct Mark {
@@ -52,6 +56,8 @@ private:
 
     // The bar's height on the hidden value axis.
     double drawnHeight(int index) const;
+    // Bar sets and categories for this many bars, all values zero.
+    void makeBars(int count);
     void rebuild();
     void placeMarks();
 

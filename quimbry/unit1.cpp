@@ -189,9 +189,10 @@ void TForm1::view(int step)
     // A field that names no item asks for step 0: the step drawn last is drawn again.
     if (step >= 1 && step <= StepCount)
         m_drawnStep = step;
-    Series1->clear();
+    std::vector<BarSeries::Bar> bars;
     for (int state = 0; state < StateCount; ++state)
-        Series1->add(m_model.prob[m_drawnStep - 1][state], "S" + QString::number(state + 1));
+        bars.push_back({m_model.prob[m_drawnStep - 1][state], "S" + QString::number(state + 1)});
+    Series1->show(bars);
 }
 
 void TForm1::ShagChange()

@@ -48,9 +48,10 @@ protected:
 
     void show(const std::vector<double> &values)
     {
-        series().clear();
+        std::vector<quimbry::BarSeries::Bar> bars;
         for (std::size_t bar = 0; bar < values.size(); ++bar)
-            series().add(values[bar], "S" + QString::number(bar + 1));
+            bars.push_back({values[bar], "S" + QString::number(bar + 1)});
+        series().show(bars);
     }
 
     std::vector<QString> marks()

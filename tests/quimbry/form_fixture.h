@@ -33,7 +33,7 @@ public:
     QuimbryForms()
     {
         form.setSecondaryForms(&about, &charts);
-        QObject::connect(&series(), &quimbry::BarSeries::cleared, [this] { ++redraws; });
+        QObject::connect(&series(), &quimbry::BarSeries::redrawn, [this] { ++redraws; });
     }
 
     template<typename Widget>
