@@ -151,11 +151,12 @@ int SecondaryForm::showModal()
 
 void SecondaryForm::closeEvent(QCloseEvent *event)
 {
-    if (event->spontaneous() && !(windowFlags() & Qt::WindowCloseButtonHint)) {
-        event->ignore();
+    event->ignore();
+    if (event->spontaneous() && !(windowFlags() & Qt::WindowCloseButtonHint))
         return;
-    }
-    QDialog::closeEvent(event);
+    // Only hidden, not closed: a closed window gives up its native window, and each time it does,
+    // Qt keeps the focus connection it made when the window was last activated.
+    reject();
 }
 
 void SecondaryForm::placeAtFirstShowing()

@@ -1,5 +1,6 @@
 #include "form_fixture.h"
 
+#include "common/forms.h"
 #include "support/heap_growth.h"
 
 #include <functional>
@@ -42,6 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
         RepeatedJob{"ScrollAStep",
                     [](QuimbryForms &f, int run) {
                         f.scrollTo(run % 2 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+                    }},
+        RepeatedJob{"OpenAndCloseTheCharts",
+                    [](QuimbryForms &f, int) {
+                        common::ScopedModalRecorder charts(
+                            [](QDialog &window) { window.findChild<QPushButton *>("BitBtn1")->click(); });
+                        f.click("BitBtn1");
                     }}),
     [](const testing::TestParamInfo<RepeatedJob> &info) { return info.param.name; });
 
