@@ -80,6 +80,15 @@ PieChartView::PieChartView(QWidget *parent)
     connect(m_series, &QPieSeries::removed, this, &PieChartView::makeLabels);
 }
 
+// The chart goes after the view and clears the series as it goes, which the view must not hear.
+PieChartView::~PieChartView()
+{
+    disconnect(chart(), nullptr, this, nullptr);
+    disconnect(m_series, nullptr, this, nullptr);
+    for (const QPieSlice *slice : m_series->slices())
+        disconnect(slice, nullptr, this, nullptr);
+}
+
 void PieChartView::mouseMoveEvent(QMouseEvent *event)
 {
     QChartView::mouseMoveEvent(event);

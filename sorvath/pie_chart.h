@@ -23,6 +23,7 @@ class PieChartView : public QChartView {
     Q_OBJECT
 public:
     explicit PieChartView(QWidget *parent = nullptr);
+    ~PieChartView() override;
 
     QPieSeries *series() const { return m_series; }
 

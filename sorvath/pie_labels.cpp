@@ -164,19 +164,51 @@ PieLabelPlace placeOf(const Label &label, QPointF centre)
     return {arm, label.box};
 }
 
-// The points that bound a slice: its centre, the ends of its arc and the arc's points at twelve,
-// three, six and nine o'clock that it passes.
-void addSectorCorners(QPolygonF &points, QPointF centre, qreal radius, const SliceArc &arc)
+// The points that bound an arc of a circle: its ends and the points at twelve, three, six and
+// nine o'clock that it passes.
+void addArcCorners(QPolygonF &points, QPointF centre, qreal radius, qreal start, qreal span)
 {
-    points << centre << centre + offset(arc.start, radius) << centre + offset(arc.start + arc.span, radius);
-    for (qreal axis = std::ceil(arc.start / 90) * 90; axis < arc.start + arc.span; axis += 90)
+    if (span < 0) {
+        start += span;
+        span = -span;
+    }
+    points << centre + offset(start, radius) << centre + offset(start + span, radius);
+    for (qreal axis = std::ceil(start / 90) * 90; axis < start + span; axis += 90)
         points << centre + offset(axis, radius);
 }
 
-} // namespace
+// Clockwise from twelve o'clock, as the pie counts angles.
+qreal clockAngle(QPointF centre, QPointF point)
+{
+    return 90 - QLineF(centre, point).angle();
+}
 
-std::vector<PieLabelPlace> placePieLabels(const PieShape &pie, const std::vector<PieLabelSlice> &slices,
-                                          const std::optional<QRectF> &bounds)
+// The rectangle that holds what a pie draws: its slices, the pulled-out one included, and its
+// labels with their arms.
+QRectF pieExtent(const PieShape &pie, const std::vector<PieLabelSlice> &slices, const std::vector<Label> &labels)
+{
+    QPolygonF points;
+    const std::vector<SliceArc> arcs = sliceArcs(pie, slices);
+    for (std::size_t index = 0; index < slices.size(); ++index) {
+        if (arcs[index].span <= 0)
+            continue;
+        const QPointF centre = sliceCentre(pie, slices[index], arcs[index]);
+        points << centre;
+        addArcCorners(points, centre, pie.radius, arcs[index].start, arcs[index].span);
+    }
+    for (const Label &label : labels) {
+        points << label.armStart << label.bend << label.box.topLeft() << label.box.bottomRight();
+        if (label.roundsThePie) {
+            const qreal from = clockAngle(pie.centre, label.bend);
+            const qreal sweep = std::remainder(clockAngle(pie.centre, label.elbow()) - from, 360.0);
+            addArcCorners(points, pie.centre, label.reach, from, sweep);
+        }
+    }
+    return points.boundingRect();
+}
+
+std::vector<Label> spreadLabels(const PieShape &pie, const std::vector<PieLabelSlice> &slices,
+                                const std::optional<QRectF> &bounds)
 {
     std::vector<Label> labels = labelsWhereTheChartPutsThem(pie, slices);
     // Clockwise, the right half runs from top to bottom and the left half from bottom to top; labels
@@ -196,83 +228,75 @@ std::vector<PieLabelPlace> placePieLabels(const PieShape &pie, const std::vector
         if (bounds)
             keepInside(column, *bounds);
     }
-    std::vector<PieLabelPlace> places;
     for (Label &label : labels) {
         settleElbow(label, pie.centre);
         if (bounds && label.leftward)
             label.box.setLeft(std::max(label.box.left(), bounds->left()));
         else if (bounds)
             label.box.setRight(std::min(label.box.right(), bounds->right()));
-        places.push_back(placeOf(label, pie.centre));
     }
-    return places;
+    return labels;
 }
 
-QRectF pieExtent(const PieShape &pie, const std::vector<PieLabelSlice> &slices,
-                 const std::vector<PieLabelPlace> &places)
+} // namespace
+
+std::vector<PieLabelPlace> placePieLabels(const PieShape &pie, const std::vector<PieLabelSlice> &slices,
+                                          const std::optional<QRectF> &bounds)
 {
-    QPolygonF points;
-    const std::vector<SliceArc> arcs = sliceArcs(pie, slices);
-    for (std::size_t index = 0; index < slices.size(); ++index) {
-        if (arcs[index].span > 0)
-            addSectorCorners(points, sliceCentre(pie, slices[index], arcs[index]), pie.radius, arcs[index]);
-    }
-    for (const PieLabelPlace &place : places) {
-        const QRectF arm = place.arm.boundingRect();
-        points << arm.topLeft() << arm.bottomRight() << place.box.topLeft() << place.box.bottomRight();
-    }
-    return points.boundingRect();
+    std::vector<PieLabelPlace> places;
+    for (const Label &label : spreadLabels(pie, slices, bounds))
+        places.push_back(placeOf(label, pie.centre));
+    return places;
 }
 
 PieFit fitPieInto(const QRectF &area, const std::vector<PieLabelSlice> &slices, qreal smallestRadius,
                   qreal largestRadius)
 {
-    using Placing = std::function<std::vector<PieLabelPlace>(const PieShape &)>;
-    const Placing inColumns = [&slices](const PieShape &pie) { return placePieLabels(pie, slices); };
+    using Placing = std::function<std::vector<Label>(const PieShape &)>;
+    const Placing inColumns = [&slices](const PieShape &pie) { return spreadLabels(pie, slices, std::nullopt); };
     const Placing whereTheChartPutsThem = [&slices](const PieShape &pie) {
-        std::vector<PieLabelPlace> places;
-        for (const Label &label : labelsWhereTheChartPutsThem(pie, slices))
-            places.push_back(placeOf(label, pie.centre));
-        return places;
-    };
-    // What the pie draws over a whole turn, around a centre at the origin.
-    const auto reach = [&slices](const Placing &place, qreal radius) {
-        QRectF reached;
-        for (int turn = 0; turn < 360; ++turn) {
-            const PieShape pie{QPointF(0, 0), radius, qreal(turn), qreal(turn + 360)};
-            reached |= pieExtent(pie, slices, place(pie));
-        }
-        return reached;
+        return labelsWhereTheChartPutsThem(pie, slices);
     };
     const auto fits = [&area](const QRectF &reached) {
         return -reached.left() <= area.width() / 2 && reached.right() <= area.width() / 2
             && reached.height() <= area.height();
+    };
+    // What the pie draws over a whole turn, around a centre at the origin; or nothing, as soon as
+    // it is seen not to fit, when only a fit will do.
+    const auto reach = [&](const Placing &place, qreal radius, bool onlyIfItFits = true) -> std::optional<QRectF> {
+        QRectF reached;
+        for (int turn = 0; turn < 360; ++turn) {
+            const PieShape pie{QPointF(0, 0), radius, qreal(turn), qreal(turn + 360)};
+            reached |= pieExtent(pie, slices, place(pie));
+            if (onlyIfItFits && !fits(reached))
+                return std::nullopt;
+        }
+        return reached;
     };
     const auto centred = [&area](qreal radius, const QRectF &reached) {
         return PieFit{radius, {area.center().x(), area.top() + (area.height() - reached.height()) / 2 - reached.top()}};
     };
     // Half a pixel is as near as a radius needs to come.
     const auto largestFitting = [&](const Placing &place) -> std::optional<PieFit> {
-        QRectF reached = reach(place, smallestRadius);
-        if (!fits(reached))
+        std::optional<QRectF> reached = reach(place, smallestRadius);
+        if (!reached)
             return std::nullopt;
         qreal radius = smallestRadius;
         qreal tooLarge = largestRadius;
-        if (const QRectF largestReached = reach(place, largestRadius); fits(largestReached)) {
+        if (const std::optional<QRectF> largestReached = reach(place, largestRadius)) {
             radius = largestRadius;
             reached = largestReached;
         }
         while (tooLarge - radius > 0.5) {
             const qreal middle = (radius + tooLarge) / 2;
-            const QRectF middleReached = reach(place, middle);
-            if (fits(middleReached)) {
+            if (const std::optional<QRectF> middleReached = reach(place, middle)) {
                 radius = middle;
                 reached = middleReached;
             } else {
                 tooLarge = middle;
             }
         }
-        return centred(radius, reached);
+        return centred(radius, *reached);
     };
 
     const bool empty = std::all_of(slices.begin(), slices.end(), [](const PieLabelSlice &slice) { return slice.value <= 0; });
@@ -282,7 +306,8 @@ PieFit fitPieInto(const QRectF &area, const std::vector<PieLabelSlice> &slices, 
                 return *fit;
         }
     }
-    return centred(smallestRadius, reach(inColumns, smallestRadius));
+    // Nothing fits: the smallest pie, midway, its labels kept inside as they are drawn.
+    return centred(smallestRadius, *reach(inColumns, smallestRadius, false));
 }
 
 } // namespace sorvath

@@ -50,11 +50,6 @@ constexpr qreal labelUnderlineRise = 1;
 std::vector<PieLabelPlace> placePieLabels(const PieShape &pie, const std::vector<PieLabelSlice> &slices,
                                           const std::optional<QRectF> &bounds = std::nullopt);
 
-// The rectangle that holds what a pie draws: its slices, the pulled-out one included, and its
-// labels with their arms.
-QRectF pieExtent(const PieShape &pie, const std::vector<PieLabelSlice> &slices,
-                 const std::vector<PieLabelPlace> &places);
-
 // A pie's radius and centre in a plot area.
 struct PieFit {
     qreal radius = 0;
