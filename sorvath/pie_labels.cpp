@@ -1,12 +1,12 @@
 #include "sorvath/pie_labels.h"
 
 #include <QLineF>
-#include <QPolygonF>
 #include <QtMath>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numeric>
 
 namespace sorvath {
@@ -164,9 +164,30 @@ PieLabelPlace placeOf(const Label &label, QPointF centre)
     return {arm, label.box};
 }
 
+// The smallest rectangle that holds the points given to it; a pie's extent is asked for at every
+// turn of many sizes, so it keeps no list of them.
+class Extent {
+public:
+    Extent &operator<<(QPointF point)
+    {
+        m_left = std::min(m_left, point.x());
+        m_right = std::max(m_right, point.x());
+        m_top = std::min(m_top, point.y());
+        m_bottom = std::max(m_bottom, point.y());
+        return *this;
+    }
+    QRectF rect() const { return m_left > m_right ? QRectF() : QRectF(QPointF(m_left, m_top), QPointF(m_right, m_bottom)); }
+
+private:
+    qreal m_left = std::numeric_limits<qreal>::infinity();
+    qreal m_right = -std::numeric_limits<qreal>::infinity();
+    qreal m_top = std::numeric_limits<qreal>::infinity();
+    qreal m_bottom = -std::numeric_limits<qreal>::infinity();
+};
+
 // The points that bound an arc of a circle: its ends and the points at twelve, three, six and
 // nine o'clock that it passes.
-void addArcCorners(QPolygonF &points, QPointF centre, qreal radius, qreal start, qreal span)
+void addArcCorners(Extent &points, QPointF centre, qreal radius, qreal start, qreal span)
 {
     if (span < 0) {
         start += span;
@@ -187,7 +208,7 @@ qreal clockAngle(QPointF centre, QPointF point)
 // labels with their arms.
 QRectF pieExtent(const PieShape &pie, const std::vector<PieLabelSlice> &slices, const std::vector<Label> &labels)
 {
-    QPolygonF points;
+    Extent points;
     const std::vector<SliceArc> arcs = sliceArcs(pie, slices);
     for (std::size_t index = 0; index < slices.size(); ++index) {
         if (arcs[index].span <= 0)
@@ -204,7 +225,7 @@ QRectF pieExtent(const PieShape &pie, const std::vector<PieLabelSlice> &slices, 
             addArcCorners(points, pie.centre, label.reach, from, sweep);
         }
     }
-    return points.boundingRect();
+    return points.rect();
 }
 
 std::vector<Label> spreadLabels(const PieShape &pie, const std::vector<PieLabelSlice> &slices,
