@@ -61,11 +61,16 @@ QPointF sliceCentre(const PieShape &pie, const PieLabelSlice &slice, const Slice
 
 // A label being placed: its arm bends where the chart would put the label, and its box may move.
 struct Label {
+    qreal angle = 0; // of its slice's middle, 0 to 360
     QPointF armStart;
     QPointF bend;
     qreal reach = 0; // the bend's distance from the pie's centre
+    bool bendLeftward = false;
     QRectF box;
     bool leftward = false;
+    // Going round the pie from the right half to the left over its top counts angles on below
+    // 0, and from the left to the right over the top on past 360.
+    qreal overTheTop = 0;
     bool roundsThePie = false;
 
     QPointF elbow() const
@@ -88,17 +93,57 @@ std::vector<Label> labelsWhereTheChartPutsThem(const PieShape &pie, const std::v
     const std::vector<SliceArc> arcs = sliceArcs(pie, slices);
     std::vector<Label> labels(slices.size());
     for (std::size_t index = 0; index < slices.size(); ++index) {
-        const qreal angle = normalized(arcs[index].middle());
         Label &label = labels[index];
-        label.leftward = angle >= 180;
-        label.armStart = sliceCentre(pie, slices[index], arcs[index]) + offset(angle, pie.radius + labelArmGap);
-        const qreal armAngle = label.leftward ? std::max(angle, leftArmLimit) : std::min(angle, rightArmLimit);
+        label.angle = normalized(arcs[index].middle());
+        label.leftward = label.bendLeftward = label.angle >= 180;
+        label.armStart =
+            sliceCentre(pie, slices[index], arcs[index]) + offset(label.angle, pie.radius + labelArmGap);
+        const qreal armAngle =
+            label.leftward ? std::max(label.angle, leftArmLimit) : std::min(label.angle, rightArmLimit);
         label.bend = label.armStart + offset(armAngle, pie.radius * labelArmLength);
         label.reach = QLineF(pie.centre, label.bend).length();
         label.box.setSize(slices[index].box);
         label.moveElbowTo(label.bend);
     }
     return labels;
+}
+
+qreal columnHeight(const std::vector<Label *> &column)
+{
+    return std::accumulate(column.begin(), column.end(), qreal(0),
+                           [](qreal height, const Label *label) { return height + label->box.height(); });
+}
+
+// In top-to-bottom order; on the right half clockwise, on the left half anticlockwise, so labels
+// at one height keep the order of their slices round the pie.
+void sortColumn(std::vector<Label *> &column, bool leftward)
+{
+    std::sort(column.begin(), column.end(), [leftward](const Label *a, const Label *b) {
+        if (a->box.bottom() != b->box.bottom())
+            return a->box.bottom() < b->box.bottom();
+        return leftward ? a > b : a < b;
+    });
+}
+
+// A half holds no more labels than stand one above another in the bounds' height. Those its
+// column has too many go round the pie to the other half while that has room, from the end of the
+// column whose slice lies nearer the top or the bottom of the pie, and join the other column there.
+void shareOverflow(std::vector<Label *> &from, std::vector<Label *> &to, qreal height, const PieShape &pie)
+{
+    const auto toTop = [](const Label *label) { return std::min(label->angle, 360 - label->angle); };
+    const auto toBottom = [](const Label *label) { return std::abs(label->angle - 180); };
+    while (!from.empty() && columnHeight(from) > height
+           && columnHeight(to) + from.front()->box.height() <= height) {
+        const bool overTheTop = toTop(from.front()) <= toBottom(from.back());
+        Label *moving = overTheTop ? from.front() : from.back();
+        from.erase(overTheTop ? from.begin() : from.end() - 1);
+        moving->leftward = !moving->leftward;
+        if (overTheTop)
+            moving->overTheTop = moving->leftward ? -360 : 360;
+        const qreal pole = overTheTop ? -moving->reach : moving->reach;
+        moving->moveElbowTo(pie.centre + QPointF(0, pole));
+        to.push_back(moving);
+    }
 }
 
 // The column is in top-to-bottom order. Above the pie's middle each label, from the lowest up,
@@ -137,16 +182,34 @@ void keepInside(const std::vector<Label *> &column, const QRectF &bounds)
 }
 
 // A label that rose or sank away from the pie's middle keeps its elbow straight above or below
-// its bend. One pushed back towards the middle would cover the pie there, so it goes round the
-// pie instead, on the circle of its bend.
+// its bend. One pushed back towards the middle, or past it, or to the other half, would cover the
+// pie there, so it goes round the pie instead, on the circle of its bend, its box clear of that
+// circle, and on beyond the circle's top or bottom straight up or down.
 void settleElbow(Label &label, QPointF centre)
 {
-    const qreal height = label.elbow().y() - centre.y();
-    const qreal onCircle = std::sqrt(std::max<qreal>(0, label.reach * label.reach - height * height));
-    const qreal straight = std::abs(label.bend.x() - centre.x());
-    label.roundsThePie = onCircle > straight + roundingTolerance;
-    const qreal across = std::max(onCircle, straight);
+    const qreal bendHeight = label.bend.y() - centre.y();
+    const qreal moved = label.elbow().y() - label.bend.y();
+    label.roundsThePie = label.leftward != label.bendLeftward
+        || (bendHeight < 0 ? moved > roundingTolerance : moved < -roundingTolerance);
+    qreal across = std::abs(label.bend.x() - centre.x());
+    if (label.roundsThePie) {
+        const qreal top = label.box.top() - centre.y();
+        const qreal bottom = label.box.bottom() - centre.y();
+        const qreal nearest = top <= 0 && bottom >= 0 ? 0 : std::min(std::abs(top), std::abs(bottom));
+        across = std::sqrt(std::max<qreal>(0, label.reach * label.reach - nearest * nearest));
+    }
     label.moveElbowTo({centre.x() + (label.leftward ? -across : across), label.elbow().y()});
+}
+
+// Clockwise from twelve o'clock, as the pie counts angles: from -90 to 270 on the right half, so
+// that the right half's angles run on unbroken from its top to its bottom, and from 90 to 450 on
+// the left half.
+qreal clockAngle(QPointF centre, QPointF point, bool leftward)
+{
+    const qreal angle = normalized(90 - QLineF(centre, point).angle());
+    if (leftward)
+        return angle < 90 ? angle + 360 : angle;
+    return angle > 270 ? angle - 360 : angle;
 }
 
 PieLabelPlace placeOf(const Label &label, QPointF centre)
@@ -155,9 +218,10 @@ PieLabelPlace placeOf(const Label &label, QPointF centre)
     if (label.roundsThePie) {
         arm.lineTo(label.bend);
         const QRectF circle(centre - QPointF(label.reach, label.reach), QSizeF(2 * label.reach, 2 * label.reach));
-        const qreal from = QLineF(centre, label.bend).angle();
-        const qreal sweep = std::remainder(QLineF(centre, label.elbow()).angle() - from, 360.0);
-        arm.arcTo(circle, from, sweep);
+        const qreal from = clockAngle(centre, label.bend, label.bendLeftward);
+        const qreal to = clockAngle(centre, label.elbow(), label.leftward) + label.overTheTop;
+        // The path counts angles anticlockwise from three o'clock.
+        arm.arcTo(circle, 90 - from, from - to);
     }
     arm.lineTo(label.elbow());
     arm.lineTo(label.leftward ? label.box.left() : label.box.right(), label.elbow().y());
@@ -198,12 +262,6 @@ void addArcCorners(Extent &points, QPointF centre, qreal radius, qreal start, qr
         points << centre + offset(axis, radius);
 }
 
-// Clockwise from twelve o'clock, as the pie counts angles.
-qreal clockAngle(QPointF centre, QPointF point)
-{
-    return 90 - QLineF(centre, point).angle();
-}
-
 // The rectangle that holds what a pie draws: its slices, the pulled-out one included, and its
 // labels with their arms.
 QRectF pieExtent(const PieShape &pie, const std::vector<PieLabelSlice> &slices, const std::vector<Label> &labels)
@@ -220,9 +278,9 @@ QRectF pieExtent(const PieShape &pie, const std::vector<PieLabelSlice> &slices, 
     for (const Label &label : labels) {
         points << label.armStart << label.bend << label.box.topLeft() << label.box.bottomRight();
         if (label.roundsThePie) {
-            const qreal from = clockAngle(pie.centre, label.bend);
-            const qreal sweep = std::remainder(clockAngle(pie.centre, label.elbow()) - from, 360.0);
-            addArcCorners(points, pie.centre, label.reach, from, sweep);
+            const qreal from = clockAngle(pie.centre, label.bend, label.bendLeftward);
+            const qreal to = clockAngle(pie.centre, label.elbow(), label.leftward) + label.overTheTop;
+            addArcCorners(points, pie.centre, label.reach, from, to - from);
         }
     }
     return points.rect();
@@ -232,22 +290,22 @@ std::vector<Label> spreadLabels(const PieShape &pie, const std::vector<PieLabelS
                                 const std::optional<QRectF> &bounds)
 {
     std::vector<Label> labels = labelsWhereTheChartPutsThem(pie, slices);
-    // Clockwise, the right half runs from top to bottom and the left half from bottom to top; labels
-    // at one height keep that order.
-    for (const bool leftward : {false, true}) {
-        std::vector<Label *> column;
-        for (Label &label : labels) {
-            if (label.leftward == leftward)
-                column.push_back(&label);
-        }
-        std::sort(column.begin(), column.end(), [leftward](const Label *a, const Label *b) {
-            if (a->box.bottom() != b->box.bottom())
-                return a->box.bottom() < b->box.bottom();
-            return leftward ? a > b : a < b;
-        });
-        stackAwayFromMiddle(column, pie.centre.y());
+    std::vector<Label *> right;
+    std::vector<Label *> left;
+    for (Label &label : labels)
+        (label.leftward ? left : right).push_back(&label);
+    sortColumn(right, false);
+    sortColumn(left, true);
+    if (bounds) {
+        shareOverflow(right, left, bounds->height(), pie);
+        shareOverflow(left, right, bounds->height(), pie);
+        sortColumn(right, false);
+        sortColumn(left, true);
+    }
+    for (const std::vector<Label *> *column : {&right, &left}) {
+        stackAwayFromMiddle(*column, pie.centre.y());
         if (bounds)
-            keepInside(column, *bounds);
+            keepInside(*column, *bounds);
     }
     for (Label &label : labels) {
         settleElbow(label, pie.centre);

@@ -111,6 +111,15 @@ TEST_F(SorvathPie, EveryLabelStandsApartInsideTheSmallestChartAtEveryRotation)
         {"тип 5", "29", "140"}, {"тип 6", "2", "7"},    {"тип 7", "101", "499"}, {"тип 8", "9", "41"},
         {"тип 9", "57", "270"}, {"тип 10", "5", "22"},
     };
+    // Of equal worth, the first type takes the whole capacity.
+    std::vector<QByteArray> names;
+    for (int type = 1; type <= 23; ++type)
+        names.push_back(QString("тип %1").arg(type).toUtf8());
+    std::vector<ItemType> equalTypes;
+    for (const QByteArray &name : names)
+        equalTypes.push_back({name.constData(), "1", "1"});
+    std::vector<double> firstOfEqualTypes(23, 0);
+    firstOfEqualTypes[0] = 23;
     struct Case {
         const char *name;
         std::function<void()> run;
@@ -130,6 +139,7 @@ TEST_F(SorvathPie, EveryLabelStandsApartInsideTheSmallestChartAtEveryRotation)
          {0, 5, 0}},
         {"ten types, seven of no items", [&] { runTypes(tenTypes, "1000"); }, {0, 0, 0, 1, 3, 0, 9, 0, 0, 0}},
         {"ten types, six of no items", [&] { runTypes(tenTypes, "200"); }, {1, 0, 0, 0, 3, 0, 1, 0, 0, 1}},
+        {"twenty-three types, all but one of no items", [&] { runTypes(equalTypes, "23"); }, firstOfEqualTypes},
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.name);

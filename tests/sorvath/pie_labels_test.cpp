@@ -63,6 +63,9 @@ TEST(SorvathPieLabels, StandApartAndOffThePieAtEveryTurn)
         {"ten, six of no items", {0, 0, 0, 1, 2, 0, 9, 0, 0, 0}, std::nullopt},
         {"ten, several small", {1, 1, 2, 1, 60, 1, 1, 3, 1, 1}, std::nullopt},
         {"nine of no items with no room to rise", {0, 0, 0, 0, 7, 0, 0, 0, 0}, QRectF(60, 95, 480, 210)},
+        {"twenty-two of no items, more than a half holds",
+         {23, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         QRectF(60, 90, 480, 220)},
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.name);
@@ -78,8 +81,9 @@ TEST(SorvathPieLabels, StandApartAndOffThePieAtEveryTurn)
                 EXPECT_EQ(box.size(), labelBox);
                 // A label under the pie stands on an arm about as long as the text is high.
                 EXPECT_GE(distance(centre, box), radius - 0.5) << describe(box);
-                if (test.bounds)
+                if (test.bounds) {
                     EXPECT_TRUE(test.bounds->contains(box)) << describe(box);
+                }
                 const QPainterPath &arm = places[label].arm;
                 EXPECT_GE(QLineF(centre, arm.pointAtPercent(0)).length(), radius + sorvath::labelArmGap - 0.01);
                 EXPECT_NEAR(arm.pointAtPercent(1).y(), box.bottom() - sorvath::labelUnderlineRise, 0.01);
