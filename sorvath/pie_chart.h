@@ -46,7 +46,7 @@ private:
     // box before any cut.
     struct SliceLabel {
         std::unique_ptr<QGraphicsPathItem> arm;
-        QGraphicsTextItem *text;
+        QGraphicsTextItem *text = nullptr;
         QSizeF box;
     };
 

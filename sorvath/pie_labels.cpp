@@ -15,8 +15,8 @@ namespace {
 // The chart's arms never point straight down: a label there would hang on its own arm.
 constexpr qreal rightArmLimit = 170;
 constexpr qreal leftArmLimit = 190;
-// An elbow this much farther from the pie's middle than its bend has gone round the pie.
-constexpr qreal roundingTolerance = 0.01;
+// A label moved less than this towards the pie's middle stays where it was, off the pie.
+constexpr qreal stillTolerance = 0.01;
 
 QPointF offset(qreal angle, qreal length)
 {
@@ -132,10 +132,11 @@ void shareOverflow(std::vector<Label *> &from, std::vector<Label *> &to, qreal h
 {
     const auto toTop = [](const Label *label) { return std::min(label->angle, 360 - label->angle); };
     const auto toBottom = [](const Label *label) { return std::abs(label->angle - 180); };
-    while (!from.empty() && columnHeight(from) > height
-           && columnHeight(to) + from.front()->box.height() <= height) {
+    while (!from.empty() && columnHeight(from) > height) {
         const bool overTheTop = toTop(from.front()) <= toBottom(from.back());
         Label *moving = overTheTop ? from.front() : from.back();
+        if (columnHeight(to) + moving->box.height() > height)
+            return;
         from.erase(overTheTop ? from.begin() : from.end() - 1);
         moving->leftward = !moving->leftward;
         if (overTheTop)
@@ -190,7 +191,7 @@ void settleElbow(Label &label, QPointF centre)
     const qreal bendHeight = label.bend.y() - centre.y();
     const qreal moved = label.elbow().y() - label.bend.y();
     label.roundsThePie = label.leftward != label.bendLeftward
-        || (bendHeight < 0 ? moved > roundingTolerance : moved < -roundingTolerance);
+        || (bendHeight < 0 ? moved > stillTolerance : moved < -stillTolerance);
     qreal across = std::abs(label.bend.x() - centre.x());
     if (label.roundsThePie) {
         const qreal top = label.box.top() - centre.y();
