@@ -9,6 +9,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPieSlice>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <array>
@@ -24,14 +25,13 @@ const std::array<QColor, 10> pieColors{common::clRed,    common::clBlue,  common
                                        common::clAqua,   common::clMaroon, common::clWhite, common::clNavy,
                                        common::clFuchsia, common::clTeal};
 
-// The chart's gap between a slice's edge and the start of its label's arm.
-constexpr qreal armGap = 5;
-// Room around a label's text: the chart draws it with a margin and one pixel below its arm.
-constexpr qreal labelPadding = 3;
-// A label too wide to fit beside a pie of this share of the plot area is cut at the chart's edge.
+// A label's text stands this far inside its box, as the chart's own labels do.
+constexpr qreal labelMargin = 1;
+// Labels are drawn over the slices and under nothing else in the plot area.
+constexpr qreal labelLayer = 100;
+// A pie smaller than this share of the plot area would be too small to read: labels too wide to
+// fit beside it are cut at the plot area's edge instead.
 constexpr qreal smallestPieSize = 0.3;
-// The arm of the lowest label in a stack, in radii.
-constexpr qreal stackedArm = 0.15;
 
 // The colour a point takes by its place in the series: a cycle that neighbours never share.
 QColor automaticColor(int point)
@@ -76,7 +76,17 @@ PieChartView::PieChartView(QWidget *parent)
     setRenderHint(QPainter::Antialiasing);
 
     connect(chart(), &QChart::plotAreaChanged, this, &PieChartView::fitPie);
-    connect(m_series, &QPieSeries::added, this, &PieChartView::fitPie);
+    connect(m_series, &QPieSeries::added, this, &PieChartView::makeLabels);
+    connect(m_series, &QPieSeries::removed, this, &PieChartView::makeLabels);
+}
+
+// The chart goes after the view and clears the series as it goes, which the view must not hear.
+PieChartView::~PieChartView()
+{
+    disconnect(chart(), nullptr, this, nullptr);
+    disconnect(m_series, nullptr, this, nullptr);
+    for (const QPieSlice *slice : m_series->slices())
+        disconnect(slice, nullptr, this, nullptr);
 }
 
 void PieChartView::mouseMoveEvent(QMouseEvent *event)
@@ -107,47 +117,81 @@ void PieChartView::focusOutEvent(QFocusEvent *event)
     viewport()->update();
 }
 
-// The chart hides a label that crosses its plot area, and a turn may carry any slice anywhere. So
-// the farthest a label can reach, its arm's end plus its text, must fit around the centre in every
-// direction: the text runs sideways from the arm's end and rises above it.
+// The chart's own labels would stand where their slices put them, on top of one another where
+// slices meet at one angle; so the view draws them, in the chart's font and colour for labels.
+void PieChartView::makeLabels()
+{
+    m_labels.clear();
+    for (QPieSlice *slice : m_series->slices()) {
+        auto arm = std::make_unique<QGraphicsPathItem>(chart());
+        arm->setZValue(labelLayer);
+        arm->setPen(QPen(slice->labelColor(), 1));
+        auto *text = new QGraphicsTextItem(arm.get());
+        text->document()->setDocumentMargin(labelMargin);
+        text->setFont(slice->labelFont());
+        text->setDefaultTextColor(slice->labelColor());
+        text->setPlainText(slice->label());
+        const QSizeF box = text->boundingRect().size();
+        m_labels.push_back({std::move(arm), text, box});
+        // Every slice's angles change as the pie turns, the first and last of them included.
+        connect(slice, &QPieSlice::startAngleChanged, this, &PieChartView::placeLabels, Qt::UniqueConnection);
+        connect(slice, &QPieSlice::angleSpanChanged, this, &PieChartView::placeLabels, Qt::UniqueConnection);
+    }
+    fitPie();
+}
+
+std::vector<PieLabelSlice> PieChartView::labelSlices() const
+{
+    std::vector<PieLabelSlice> slices;
+    const QList<QPieSlice *> pieSlices = m_series->slices();
+    for (qsizetype index = 0; index < pieSlices.size(); ++index) {
+        const QPieSlice *slice = pieSlices[index];
+        slices.push_back({slice->value(), slice->isExploded() ? slice->explodeDistanceFactor() : 0,
+                          m_labels[std::size_t(index)].box});
+    }
+    return slices;
+}
+
+// The series sizes the pie by a share of the largest radius the plot area holds, and places its
+// centre by shares of the area's width and height from its top left.
 void PieChartView::fitPie()
 {
     const QRectF area = chart()->plotArea();
     if (area.isEmpty())
         return;
-    QSizeF label;
-    qreal armReach = 1; // from the centre, in radii
-    for (const QPieSlice *slice : m_series->slices()) {
-        const QFontMetricsF metrics(slice->labelFont());
-        label = label.expandedTo(QSizeF(metrics.horizontalAdvance(slice->label()), metrics.height()));
-        const qreal pulled = slice->isExploded() ? slice->explodeDistanceFactor() : 0;
-        armReach = std::max(armReach, 1 + pulled + slice->labelArmLengthFactor());
-    }
-    label += QSizeF(2 * labelPadding, 2 * labelPadding);
-    if (m_series->count() > 0 && m_series->sum() == 0) {
-        stackLabels(area, label.height());
-        return;
-    }
-    const qreal armEnd = std::min(area.width() / 2 - label.width(), (area.height() - label.height()) / 2);
-    const qreal radius = (armEnd - armGap) / armReach;
     const qreal largestRadius = std::min(area.width(), area.height()) / 2;
-    m_series->setPieSize(std::clamp(radius / largestRadius, smallestPieSize, 1.0));
-    // Labels rise above their arm's end, so the pie sits lower by half a label's height.
-    m_series->setVerticalPosition(0.5 + label.height() / 2 / area.height());
+    const PieFit fit = fitPieInto(area, labelSlices(), smallestPieSize * largestRadius, largestRadius);
+    m_series->setPieSize(fit.radius / largestRadius);
+    m_series->setHorizontalPosition((fit.centre.x() - area.left()) / area.width());
+    m_series->setVerticalPosition((fit.centre.y() - area.top()) / area.height());
+    m_placedAround.reset();
+    placeLabels();
 }
 
-// With no items at all the pie has no angles to spread its labels by: each stands at the top, on
-// all the others. They are stacked there instead, a label's height apart and the first on top, in
-// a column centred in the plot area above the pie, which draws nothing.
-void PieChartView::stackLabels(const QRectF &area, qreal labelHeight)
+void PieChartView::placeLabels()
 {
-    const qreal radius = smallestPieSize * std::min(area.width(), area.height()) / 2;
-    m_series->setPieSize(smallestPieSize);
+    const QRectF area = chart()->plotArea();
+    if (area.isEmpty() || m_labels.size() != std::size_t(m_series->count()))
+        return;
+    const PieShape pie{area.topLeft() + QPointF(area.width() * m_series->horizontalPosition(),
+                                                area.height() * m_series->verticalPosition()),
+                       m_series->pieSize() * std::min(area.width(), area.height()) / 2, m_series->pieStartAngle(),
+                       m_series->pieEndAngle()};
+    if (m_placedAround == pie)
+        return;
+    m_placedAround = pie;
+    const std::vector<PieLabelPlace> places = placePieLabels(pie, labelSlices(), area);
     const QList<QPieSlice *> slices = m_series->slices();
-    for (int index = 0; index < slices.size(); ++index)
-        slices[index]->setLabelArmLengthFactor(stackedArm + (slices.size() - 1 - index) * labelHeight / radius);
-    const qreal column = radius * (1 + stackedArm) + slices.size() * labelHeight;
-    m_series->setVerticalPosition(0.5 + column / 2 / area.height());
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        const PieLabelPlace &place = places[index];
+        const SliceLabel &label = m_labels[index];
+        label.arm->setPath(place.arm);
+        const QString text = slices[qsizetype(index)]->label();
+        const bool cut = place.box.width() < label.box.width();
+        const qreal room = place.box.width() - 2 * labelMargin;
+        label.text->setPlainText(cut ? QFontMetricsF(label.text->font()).elidedText(text, Qt::ElideRight, room) : text);
+        label.text->setPos(place.box.topLeft());
+    }
 }
 
 void showTopRow(QPieSeries &series, const LoadingTable &table)
@@ -156,7 +200,6 @@ void showTopRow(QPieSeries &series, const LoadingTable &table)
     QList<QPieSlice *> slices;
     for (int type = 0; type < table.typeCount(); ++type) {
         auto *slice = new QPieSlice(QString::fromStdString(table.typeName(type)), table.count(top, type));
-        slice->setLabelVisible(true);
         slice->setBrush(automaticColor(type));
         // A slice of no items has no area, but its edge would still be drawn as a radius.
         if (slice->value() == 0)

@@ -1,20 +1,29 @@
 #pragma once
 
 #include "sorvath/loading_table.h"
+#include "sorvath/pie_labels.h"
 
 #include <QChartView>
+#include <QGraphicsPathItem>
+#include <QGraphicsTextItem>
 #include <QPieSeries>
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace sorvath {
 
 // The chart of the best loading: a pie with one slice per type, titled, on a gradient ground.
-// It tells of every mouse move over it; it neither zooms nor pans. The pie takes the size that
-// keeps every slice's arm and label inside the chart at any rotation; with the focus, the chart
-// shows a focus frame.
+// It tells of every mouse move over it; it neither zooms nor pans. The view draws each slice's
+// label itself, on an arm from the slice, moved apart from labels it would overlap; the pie takes
+// the size that keeps every slice, arm and label inside the chart at any rotation. With the focus,
+// the chart shows a focus frame.
 class PieChartView : public QChartView {
     Q_OBJECT
 public:
     explicit PieChartView(QWidget *parent = nullptr);
+    ~PieChartView() override;
 
     QPieSeries *series() const { return m_series; }
 
@@ -28,10 +37,23 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void makeLabels();
+    std::vector<PieLabelSlice> labelSlices() const;
     void fitPie();
-    void stackLabels(const QRectF &area, qreal labelHeight);
+    void placeLabels();
+
+    // A slice's label as drawn: its arm, with the text as the arm's child, and the size of the text's
+    // box before any cut.
+    struct SliceLabel {
+        std::unique_ptr<QGraphicsPathItem> arm;
+        QGraphicsTextItem *text = nullptr;
+        QSizeF box;
+    };
 
     QPieSeries *m_series;
+    std::vector<SliceLabel> m_labels; // in the series' order
+    // The pie the labels were last placed around, so that a turn places them once.
+    std::optional<PieShape> m_placedAround;
 };
 
 // One slice per type in column order, the count at the top of the ladder as its value and the

@@ -297,7 +297,6 @@ TEST_F(SorvathForm, ThePieShowsTheBestLoadingWithItsLargestSlicePulledOut)
     ASSERT_EQ(slices.size(), 3);
     for (int point = 0; point < 3; ++point) {
         SCOPED_TRACE(point);
-        EXPECT_TRUE(slices[point]->isLabelVisible());
         EXPECT_EQ(slices[point]->isExploded(), point == 1);
     }
     EXPECT_DOUBLE_EQ(slices[1]->explodeDistanceFactor(), 0.3);

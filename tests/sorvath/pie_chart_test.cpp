@@ -50,21 +50,50 @@ protected:
         return labels;
     }
 
-    // Each slice's label is shown whole, and it, its arm and its slice lie inside what the chart
-    // shows.
-    void expectLabelsInside()
+    // Each slice's label is shown whole, apart from the others and inside the plot area; the pie,
+    // the arms and the labels lie inside what the chart shows.
+    void expectLabelsApartInside()
     {
         const QRectF visible = chart->mapToScene(chart->viewport()->rect()).boundingRect();
+        const QRectF plotArea = chart->chart()->mapRectToScene(chart->chart()->plotArea());
+        // The chart's ground reaches half a pixel past its edges, where its pen would be.
+        const QRectF drawn = chart->scene()->itemsBoundingRect().adjusted(0.5, 0.5, -0.5, -0.5);
+        EXPECT_TRUE(visible.contains(drawn)) << describe(drawn).toStdString() << " outside "
+                                             << describe(visible).toStdString();
         const std::vector<QGraphicsTextItem *> labels = sliceLabels();
         ASSERT_EQ(qsizetype(labels.size()), series->count());
-        for (QGraphicsTextItem *label : labels) {
+        for (std::size_t index = 0; index < labels.size(); ++index) {
+            QGraphicsTextItem *label = labels[index];
             SCOPED_TRACE(label->toPlainText().toStdString());
             EXPECT_TRUE(label->isVisible());
-            // The slice's item bounds its path, the label's arm and the label's text.
-            for (const QRectF &bounds : {label->sceneBoundingRect(), label->parentItem()->sceneBoundingRect()})
-                EXPECT_TRUE(visible.contains(bounds)) << describe(bounds).toStdString() << " outside "
-                                                      << describe(visible).toStdString();
+            const QRectF box = label->sceneBoundingRect();
+            // The label's item holds its text; its parent, the arm and the text.
+            for (const QRectF &bounds : {box, label->parentItem()->sceneBoundingRect()})
+                EXPECT_TRUE(plotArea.contains(bounds)) << describe(bounds).toStdString() << " outside "
+                                                       << describe(plotArea).toStdString();
+            for (std::size_t other = 0; other < index; ++other) {
+                const QRectF otherBox = labels[other]->sceneBoundingRect();
+                EXPECT_FALSE(box.adjusted(0.5, 0.5, -0.5, -0.5).intersects(otherBox))
+                    << describe(box).toStdString() << " over " << labels[other]->toPlainText().toStdString()
+                    << " at " << describe(otherBox).toStdString();
+            }
         }
+    }
+
+    struct ItemType {
+        const char *name;
+        const char *weight;
+        const char *value;
+    };
+
+    void runTypes(const std::vector<ItemType> &types, const char *capacity)
+    {
+        edit2->setText(QString::number(types.size()));
+        button1->click();
+        for (std::size_t row = 0; row < types.size(); ++row)
+            setType(int(row) + 1, types[row].name, types[row].weight, types[row].value);
+        edit1->setText(capacity);
+        button3->click();
     }
 
     void moveMouseOverChart()
@@ -75,34 +104,42 @@ protected:
     }
 };
 
-TEST_F(SorvathPie, EveryLabelStaysInsideTheSmallestChartAtEveryRotation)
+TEST_F(SorvathPie, EveryLabelStandsApartInsideTheSmallestChartAtEveryRotation)
 {
+    const std::vector<ItemType> tenTypes = {
+        {"тип 1", "7", "30"},  {"тип 2", "1", "3"},     {"тип 3", "13", "61"}, {"тип 4", "4", "17"},
+        {"тип 5", "29", "140"}, {"тип 6", "2", "7"},    {"тип 7", "101", "499"}, {"тип 8", "9", "41"},
+        {"тип 9", "57", "270"}, {"тип 10", "5", "22"},
+    };
+    // Of equal worth, the first type takes the whole capacity.
+    std::vector<QByteArray> names;
+    for (int type = 1; type <= 23; ++type)
+        names.push_back(QString("тип %1").arg(type).toUtf8());
+    std::vector<ItemType> equalTypes;
+    for (const QByteArray &name : names)
+        equalTypes.push_back({name.constData(), "1", "1"});
+    std::vector<double> firstOfEqualTypes(23, 0);
+    firstOfEqualTypes[0] = 23;
     struct Case {
         const char *name;
         std::function<void()> run;
         std::vector<double> counts;
     };
     const std::vector<Case> cases = {
-        {"one slice fills the pie", [this] { runSample("10"); }, {0, 5, 0}},
+        {"the sample: one slice fills the pie", [this] { runSample("10"); }, {0, 5, 0}},
+        {"the sample: two labels where the full slice begins", [this] { runSample("1000"); }, {0, 500, 0}},
+        {"the sample: three slices", [this] { runSample("5"); }, {1, 2, 0}},
+        {"the sample: no items at all", [this] { runSample("0"); }, {0, 0, 0}},
         {"three slices",
-         [this] {
-             button1->click();
-             setType(1, "тип А", "1", "2");
-             setType(2, "тип В", "2", "5");
-             setType(3, "тип С", "4", "11");
-             edit1->setText("7");
-             button3->click();
-         },
+         [this] { runTypes({{"тип А", "1", "2"}, {"тип В", "2", "5"}, {"тип С", "4", "11"}}, "7"); },
          {1, 1, 1}},
-        {"no items at all", [this] { runSample("0"); }, {0, 0, 0}},
+        {"one type", [this] { runTypes({{"тип А", "1", "7"}}, "4"); }, {4}},
         {"a longer name",
-         [this] {
-             button1->click();
-             setType(2, "груз второго типа", "2", "9");
-             edit1->setText("10");
-             button3->click();
-         },
+         [this] { runTypes({{"тип А", "1", "4"}, {"груз второго типа", "2", "9"}, {"тип С", "3", "13"}}, "10"); },
          {0, 5, 0}},
+        {"ten types, seven of no items", [&] { runTypes(tenTypes, "1000"); }, {0, 0, 0, 1, 3, 0, 9, 0, 0, 0}},
+        {"ten types, six of no items", [&] { runTypes(tenTypes, "200"); }, {1, 0, 0, 0, 3, 0, 1, 0, 0, 1}},
+        {"twenty-three types, all but one of no items", [&] { runTypes(equalTypes, "23"); }, firstOfEqualTypes},
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.name);
@@ -114,7 +151,7 @@ TEST_F(SorvathPie, EveryLabelStaysInsideTheSmallestChartAtEveryRotation)
         // 120 moves of 3 degrees make a whole turn.
         for (int move = 0; move < 120; ++move) {
             SCOPED_TRACE(sorvath::pieRotation(*series));
-            expectLabelsInside();
+            expectLabelsApartInside();
             moveMouseOverChart();
             if (HasFailure())
                 return;
