@@ -1,6 +1,6 @@
 #include "common/controls.h"
 
-#include "common/one_line.h"
+#include "common/text_box.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -71,7 +71,7 @@ QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &text, cons
     auto *edit = new QLineEdit(text, parent);
     edit->setObjectName(name);
     edit->setGeometry(geometry);
-    keepFirstLine(edit);
+    setUpTextBox(edit);
     return edit;
 }
 

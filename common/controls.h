@@ -24,7 +24,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, 
 // The same with a glyph beside the caption.
 QPushButton *makeButton(QWidget *parent, const char *name, const QIcon &glyph, const QString &text,
                         const QRect &geometry);
-// A one-line box: of a pasted text it keeps the first line.
+// A one-line box that types as every box of the forms does (see text_box.h).
 QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &text, const QRect &geometry);
 Bevel *makeBevel(QWidget *parent, const char *name, Bevel::Shape shape, Bevel::Style style, const QRect &geometry);
 

@@ -1,7 +1,7 @@
 #include "common/string_grid.h"
 
 #include "common/colors.h"
-#include "common/one_line.h"
+#include "common/text_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
@@ -22,7 +23,7 @@ namespace {
 
 // A cell's editor: a one-line box of the cell's size, in which a long text scrolls, as Qt's own
 // editor would grow over the cells to its right. Its typing reaches the cell at once, not only
-// when editing ends, and it keeps one line of a pasted text.
+// when editing ends, and it types as every box of the forms does.
 class CellEditorDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -33,7 +34,7 @@ public:
     {
         auto *editor = new QLineEdit(parent);
         editor->setFrame(false);
-        keepFirstLine(editor);
+        setUpTextBox(editor);
         connect(editor, &QLineEdit::textEdited, this, [this, editor] {
             emit const_cast<CellEditorDelegate *>(this)->commitData(editor);
         });
@@ -52,16 +53,25 @@ public:
     }
 
 protected:
-    // A click on the grid outside its cells (a header, a border, the empty area) gives the grid
-    // the focus. Told of it, the editor would close and lose its caret, its selection and its
-    // undo; an always-shown one stays as it is, and the grid hands it the focus back. A click on
-    // a cell moves it there next.
+    // Told that it lost the focus, the editor would close and lose its caret, its selection and
+    // its undo.
     bool eventFilter(QObject *editor, QEvent *event) override
     {
-        if (m_editorAlwaysShown && event->type() == QEvent::FocusOut
-            && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason
-            && QApplication::focusWidget() == parent())
-            return true;
+        if (event->type() == QEvent::FocusOut) {
+            const auto *focusOut = static_cast<QFocusEvent *>(event);
+            // The menu bar, a menu and another window have the keyboard only for a while, and hand
+            // it back to the editor; the grid ends an edit left behind when the keyboard comes to
+            // another control instead. The editor itself sees the focus go, as for a popup.
+            if (focusOut->reason() == Qt::MenuBarFocusReason || focusOut->reason() == Qt::PopupFocusReason
+                || focusOut->reason() == Qt::ActiveWindowFocusReason)
+                return false;
+            // A click on the grid outside its cells (a header, a border, the empty area) gives the
+            // grid the focus: an always-shown editor stays as it is, and the grid hands it the focus
+            // back. A click on a cell moves it there next.
+            if (m_editorAlwaysShown && focusOut->reason() == Qt::MouseFocusReason
+                && QApplication::focusWidget() == parent())
+                return true;
+        }
         return QStyledItemDelegate::eventFilter(editor, event);
     }
 
@@ -114,7 +124,16 @@ void StringGrid::attach()
         if (!m_layingOut)
             m_rowHeights[section + m_model->fixedRows()] = height;
     });
-    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_layingOut = true; });
+    connect(qApp, &QApplication::focusChanged, this, &StringGrid::endEditLeftBehind);
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_layingOut = true;
+        // A reset drops the editors, and the focus of one would go on to the next control: closed
+        // first, it hands the focus to the grid, and no always-shown editor opens in its place.
+        if (QWidget *editor = indexWidget(currentIndex()); editor && editor->hasFocus()) {
+            commitData(editor);
+            QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    });
     connect(m_model, &QAbstractItemModel::modelReset, this, &StringGrid::applyLayout);
     connect(m_model, &QAbstractItemModel::headerDataChanged, this, [this] {
         if (auto *corner = findChild<QAbstractButton *>())
@@ -314,6 +333,20 @@ bool StringGrid::viewportEvent(QEvent *event)
         }
     }
     return QTableView::viewportEvent(event);
+}
+
+// An editor stays open while the menu bar, a menu or another window has the keyboard. Where the
+// keyboard comes back to another control of the form, the edit ends as if it had gone there at
+// once; an always-shown editor stays for the grid, which hands it the focus.
+void StringGrid::endEditLeftBehind()
+{
+    QWidget *editor = indexWidget(currentIndex());
+    const QWidget *focus = QApplication::focusWidget();
+    if (!editor || !focus || focus->window() != window() || focus == editor || editor->isAncestorOf(focus)
+        || qobject_cast<const QMenuBar *>(focus) || (focus == this && m_alwaysShowEditor))
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void StringGrid::focusInEvent(QFocusEvent *event)

@@ -67,6 +67,7 @@ private:
     void applyLayout();
     void paintCorner(QWidget *corner);
     void showEditorIfAlwaysShown();
+    void endEditLeftBehind();
     static std::optional<CursorAction> cellMoveOf(const QLineEdit &editor, const QKeyEvent &key);
     void moveFromEditor(CursorAction action);
 

@@ -6,7 +6,7 @@
 #include "common/fonts.h"
 #include "common/guard.h"
 #include "common/numeric_text.h"
-#include "common/one_line.h"
+#include "common/text_box.h"
 #include "common/string_grid.h"
 #include "quimbry/bar_series.h"
 #include "quimbry/group_box.h"
@@ -89,7 +89,7 @@ void TForm1::buildStepBox(QWidget *client)
     Shag->setObjectName("Shag");
     Shag->setGeometry(136, 20, 153, 21);
     Shag->setEditable(true);
-    common::keepFirstLine(Shag->lineEdit());
+    common::setUpTextBox(Shag->lineEdit());
     // The field shows what the user typed: no completion, and Return adds no item.
     Shag->setCompleter(nullptr);
     Shag->setInsertPolicy(QComboBox::NoInsert);

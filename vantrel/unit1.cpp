@@ -4,7 +4,7 @@
 #include "common/controls.h"
 #include "common/fonts.h"
 #include "common/guard.h"
-#include "common/one_line.h"
+#include "common/text_box.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -152,7 +152,7 @@ void TForm1::createInputPanel(QWidget *client)
     ComboBox1->setObjectName("ComboBox1");
     ComboBox1->setGeometry(16, 144, 137, 21);
     ComboBox1->setEditable(true);
-    common::keepFirstLine(ComboBox1->lineEdit());
+    common::setUpTextBox(ComboBox1->lineEdit());
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->addItems({"Поиск максимума", "Поиск минимума"});
     // The solver reads the text letter for letter. Without a completer nothing completes what is
