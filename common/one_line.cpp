@@ -65,8 +65,9 @@ void endUndoStep(QLineEdit &edit)
     edit.setCursorPosition(caret);
 }
 
-// Sees every text that a person pastes or drops into the box before the box does. A text of one
-// line goes on to the box's own handling; of any other, the box takes the first line as a paste.
+// Sees every text that a person pastes or drops into the box before the box does. A pasted text of
+// one line goes on to the box's own handling; of any other, the box takes the first line as a
+// paste. A drop always comes to the box as the drop of its first line.
 class FirstLineInput : public QObject {
 public:
     explicit FirstLineInput(QLineEdit *edit)
@@ -110,6 +111,7 @@ private:
         return true;
     }
 
+    // A paste of nothing leaves the box as it was: Qt's own would erase the selected text.
     bool pastedByKey(const QKeyEvent &key)
     {
         if (!key.matches(QKeySequence::Paste))
@@ -117,8 +119,9 @@ private:
         // Where the platform binds Ctrl+Shift+Insert to pasting, it pastes the mouse selection.
         const bool selection = key.key() == Qt::Key_Insert
             && key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
-        return pasteFirstLine(QGuiApplication::clipboard()->text(selection ? QClipboard::Selection
-                                                                           : QClipboard::Clipboard));
+        const QString text
+            = QGuiApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        return text.isEmpty() || pasteFirstLine(text);
     }
 
     bool pastedByMiddleClick(const QMouseEvent &release)
@@ -127,6 +130,8 @@ private:
         if (release.button() != Qt::MiddleButton || !clipboard->supportsSelection())
             return false;
         const QString text = clipboard->text(QClipboard::Selection);
+        if (text.isEmpty())
+            return true;
         if (!hasLineBreak(text))
             return false;
         m_edit.deselect();
@@ -152,23 +157,29 @@ private:
         return true;
     }
 
-    // The box handles the drop of the first line as it would the whole text.
+    // The box takes the first line of a dropped text as it would the whole text, and as a step of
+    // undo of its own, as a paste is: on its own, it would join the drop to the typing before it.
     bool dropped(QDropEvent &drop)
     {
         const QString text = drop.mimeData()->text();
-        if (!hasLineBreak(text))
+        if (m_dropping || text.isEmpty())
             return false;
-        QMimeData cut;
-        cut.setText(firstLine(text));
-        QDropEvent cutDrop(drop.position(), drop.possibleActions(), &cut, drop.buttons(), drop.modifiers());
-        cutDrop.setDropAction(drop.dropAction());
-        QCoreApplication::sendEvent(&m_edit, &cutDrop);
-        drop.setDropAction(cutDrop.dropAction());
-        drop.setAccepted(cutDrop.isAccepted());
+        QMimeData firstLineOnly;
+        firstLineOnly.setText(firstLine(text));
+        QDropEvent ownDrop(drop.position(), drop.possibleActions(), &firstLineOnly, drop.buttons(), drop.modifiers());
+        ownDrop.setDropAction(drop.dropAction());
+        endUndoStep(m_edit);
+        m_dropping = true;
+        QCoreApplication::sendEvent(&m_edit, &ownDrop);
+        m_dropping = false;
+        endUndoStep(m_edit);
+        drop.setDropAction(ownDrop.dropAction());
+        drop.setAccepted(ownDrop.isAccepted());
         return true;
     }
 
     QLineEdit &m_edit;
+    bool m_dropping = false; // the drop that the box is taking is this filter's own
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "common/controls.h"
 #include "common/string_grid.h"
 #include "common/text_box.h"
+#include "support/context_menu.h"
 #include "support/focus_away.h"
 #include "support/typing.h"
 
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 
 using common::GridOption;
@@ -82,11 +84,15 @@ protected:
     QWidget *holder = nullptr; // the control that has the focus while the box takes the keys
 };
 
-const char *const boxKinds[] = {"cell editor", "always-shown cell editor", "edit box", "combo box"};
+// Each kind of box, in a window of its own.
+class TypingKeptIn : public TypingKept, public testing::WithParamInterface<std::string> {
+protected:
+    bool inGrid() const { return GetParam().find("cell") != std::string::npos; }
+};
 
 // The text, the caret, the selection and the undo of what is being typed outlast a visit to the
 // menu bar or to another window: the keys go on where they left off.
-TEST_F(TypingKept, TypingGoesOnWhereItWasAfterTheMenuOrAnotherWindow)
+TEST_P(TypingKeptIn, TypingGoesOnWhereItWasAfterTheMenuOrAnotherWindow)
 {
     struct Typing {
         const char *name;
@@ -99,36 +105,34 @@ TEST_F(TypingKept, TypingGoesOnWhereItWasAfterTheMenuOrAnotherWindow)
         {"at the caret", {Qt::Key_End, "5"}, "7", "1257", "12"},
         {"over a selection", {Qt::Key_Home, {Qt::Key_Right, Qt::ShiftModifier}}, "9", "92", "12"},
     };
-    for (const char *kind : boxKinds) {
-        for (const test_support::WayAway &way : test_support::waysAwayAndBack("&Файл")) {
-            for (const Typing &typing : typings) {
-                SCOPED_TRACE(std::string(kind) + ", " + way.name + ", " + typing.name);
-                QLineEdit *box = startTyping(kind);
-                ASSERT_NE(box, nullptr);
-                typeStrokes(typing.strokes);
-                const int caret = box->cursorPosition();
-                const QString selected = box->selectedText();
+    for (const test_support::WayAway &way : test_support::waysAwayAndBack("&Файл")) {
+        for (const Typing &typing : typings) {
+            SCOPED_TRACE(way.name + ", " + typing.name);
+            QLineEdit *box = startTyping(GetParam());
+            ASSERT_NE(box, nullptr);
+            typeStrokes(typing.strokes);
+            const int caret = box->cursorPosition();
+            const QString selected = box->selectedText();
 
-                way.go(window);
-                ASSERT_EQ(test_support::focused(), holder);
-                EXPECT_EQ(box->cursorPosition(), caret);
-                EXPECT_EQ(box->selectedText(), selected);
+            way.go(window);
+            ASSERT_EQ(test_support::focused(), holder);
+            EXPECT_EQ(box->cursorPosition(), caret);
+            EXPECT_EQ(box->selectedText(), selected);
 
-                typeText(typing.typedAfter);
-                EXPECT_EQ(box->text(), typing.shown);
+            typeText(typing.typedAfter);
+            EXPECT_EQ(box->text(), typing.shown);
+            pressKey(Qt::Key_Z, Qt::ControlModifier);
+            if (box->text() != typing.undone)
                 pressKey(Qt::Key_Z, Qt::ControlModifier);
-                if (box->text() != typing.undone)
-                    pressKey(Qt::Key_Z, Qt::ControlModifier);
-                EXPECT_EQ(box->text(), typing.undone);
-                pressKey(Qt::Key_Escape);
-            }
+            EXPECT_EQ(box->text(), typing.undone);
+            pressKey(Qt::Key_Escape);
         }
     }
 }
 
 // A command chosen by the keyboard runs with the keyboard given back: to the box where the command
 // leaves it open, else to its grid.
-TEST_F(TypingKept, AfterAMenuCommandTheKeysGoBackToTheBoxOrItsGrid)
+TEST_P(TypingKeptIn, AfterAMenuCommandTheKeysGoBackToTheBoxOrItsGrid)
 {
     struct Case {
         const char *command;
@@ -139,27 +143,74 @@ TEST_F(TypingKept, AfterAMenuCommandTheKeysGoBackToTheBoxOrItsGrid)
         {"one that changes nothing", {Qt::Key_Down, Qt::Key_Return}, false},
         {"one that adds a row to the grid", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, true},
     };
-    for (const char *kind : boxKinds) {
-        for (const Case &c : cases) {
-            SCOPED_TRACE(std::string(kind) + ", " + c.command);
-            QLineEdit *box = startTyping(kind);
-            ASSERT_NE(box, nullptr);
-            typeStrokes({Qt::Key_End, "5"});
-            pressKeyOnTop(Qt::Key_F10);
-            test_support::pressKeysOnTop(c.keys);
-            ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        QLineEdit *box = startTyping(GetParam());
+        ASSERT_NE(box, nullptr);
+        typeStrokes({Qt::Key_End, "5"});
+        pressKeyOnTop(Qt::Key_F10);
+        test_support::pressKeysOnTop(c.keys);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
 
-            const bool inGrid = std::string(kind).find("cell") != std::string::npos;
-            if (inGrid && c.closesCellEditors) {
-                EXPECT_TRUE(grid->isAncestorOf(test_support::focused()) || test_support::focused() == grid);
-                EXPECT_EQ(grid->cells().cell(1, 1), "125");
-                continue;
-            }
-            ASSERT_EQ(test_support::focused(), holder);
-            typeText("7");
-            EXPECT_EQ(box->text(), "1257");
-            pressKey(Qt::Key_Escape);
+        if (inGrid() && c.closesCellEditors) {
+            EXPECT_TRUE(grid->isAncestorOf(test_support::focused()) || test_support::focused() == grid);
+            EXPECT_EQ(grid->cells().cell(1, 1), "125");
+            continue;
         }
+        ASSERT_EQ(test_support::focused(), holder);
+        typeText("7");
+        EXPECT_EQ(box->text(), "1257");
+        pressKey(Qt::Key_Escape);
+    }
+}
+
+// The keyboard delivers a letter with its text, which an access key takes before any box sees it.
+TEST_P(TypingKeptIn, AnAccessLetterOpensItsMenuAndTypesNothing)
+{
+    QLineEdit *box = startTyping(GetParam());
+    typeStrokes({Qt::Key_End, "5"});
+    QTest::sendKeyEvent(QTest::Click, holder, Qt::Key(u'Ф'), "ф", Qt::AltModifier);
+    ASSERT_NE(test_support::shownMenu(), nullptr);
+    EXPECT_EQ(test_support::shownMenu()->title(), "&Файл");
+    EXPECT_EQ(box->text(), "125");
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, TypingKeptIn,
+                         testing::Values("cell editor", "always-shown cell editor", "edit box", "combo box"),
+                         [](const testing::TestParamInfo<std::string> &info) {
+                             std::string name;
+                             for (const char ch : info.param)
+                                 if (std::isalpha(static_cast<unsigned char>(ch)))
+                                     name += ch;
+                             return name;
+                         });
+
+// Between edits the grid takes a typed letter as the start of the cell's new text, but not one
+// typed with Alt.
+TEST_F(TypingKept, AGridTakesNoLetterTypedWithAlt)
+{
+    grid->setOptions(GridOption::Editing);
+    grid->cells().setCell(1, 1, "12");
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QTest::sendKeyEvent(QTest::Click, grid, Qt::Key_F, "f", Qt::AltModifier);
+    EXPECT_EQ(test_support::shownCellEditor(*grid), nullptr);
+    EXPECT_EQ(grid->cells().cell(1, 1), "12");
+}
+
+// The menu bar has the keyboard, and a click takes it to another control: the cell's edit ends
+// there, with the text typed, as it would have on a click straight from the editor.
+TEST_F(TypingKept, AnEditLeftForTheMenuBarEndsWhereTheKeyboardGoesElsewhere)
+{
+    for (const char *kind : {"cell editor", "always-shown cell editor"}) {
+        SCOPED_TRACE(kind);
+        startTyping(kind);
+        typeStrokes({Qt::Key_End, "5"});
+        pressKeyOnTop(Qt::Key_Alt);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        EXPECT_EQ(test_support::focused(), edit);
+        EXPECT_EQ(test_support::shownCellEditor(*grid), nullptr);
+        EXPECT_EQ(grid->cells().cell(1, 1), "125");
     }
 }
 

@@ -1,5 +1,5 @@
 #include "common/controls.h"
-#include "common/one_line.h"
+#include "common/text_box.h"
 #include "common/string_grid.h"
 #include "support/context_menu.h"
 #include "support/typing.h"
@@ -18,6 +18,8 @@
 
 using test_support::pressKey;
 using test_support::Stroke;
+using test_support::typeStrokes;
+using test_support::typeText;
 
 namespace {
 
@@ -51,7 +53,7 @@ const BoxKind boxKinds[] = {
          auto *combo = new QComboBox(&window);
          combo->setGeometry(8, 8, 160, 21);
          combo->setEditable(true);
-         common::keepFirstLine(combo->lineEdit());
+         common::setUpTextBox(combo->lineEdit());
          combo->setCompleter(nullptr);
          combo->show();
          return combo->lineEdit();
@@ -172,6 +174,85 @@ TEST_P(OneLineBox, ADroppedTextKeepsWhatComesBeforeItsFirstLineBreak)
     EXPECT_EQ(box->text(), "5");
     dropText("7");
     EXPECT_EQ(box->text(), "57");
+}
+
+// The issue's steps: the drop comes right after typing, at the caret.
+TEST_P(OneLineBox, ADropRightAfterTypingIsAStepOfUndoOfItsOwn)
+{
+    typeStrokes({{Qt::Key_A, Qt::ControlModifier}, "5", {Qt::Key_A, Qt::ControlModifier}, "12", Qt::Key_End});
+    dropText("78");
+    EXPECT_EQ(box->text(), "1278");
+    typeText("9");
+    const char *const afterEachUndo[] = {"1278", "12", "5"};
+    for (const char *expected : afterEachUndo) {
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), expected);
+    }
+}
+
+// Every box opens with its whole text selected, which a paste of nothing would erase.
+TEST_P(OneLineBox, APasteWithNoTextToPasteChangesNothing)
+{
+    const struct {
+        const char *name;
+        std::function<void(QClipboard &)> fill;
+    } clipboards[] = {
+        {"an empty clipboard", [](QClipboard &clipboard) { clipboard.clear(); }},
+        {"a picture alone",
+         [](QClipboard &clipboard) {
+             QImage picture(4, 4, QImage::Format_RGB32);
+             picture.fill(Qt::red);
+             clipboard.setImage(picture);
+         }},
+    };
+    for (const auto &clipboard : clipboards) {
+        clipboard.fill(*QApplication::clipboard());
+        for (const PasteWay &way : pasteWays) {
+            SCOPED_TRACE(std::string(clipboard.name) + ", " + way.name);
+            box->setText("8");
+            typeStrokes({Qt::Key_End, "5", {Qt::Key_A, Qt::ControlModifier}});
+            if (std::string(way.name) == "the context menu") {
+                test_support::rightClick(box, box->rect().center());
+                EXPECT_FALSE(test_support::chooseMenuItem(QLineEdit::tr("&Paste"))) << "greyed";
+                test_support::shownMenu()->close();
+            } else {
+                way.paste(*box);
+            }
+            EXPECT_EQ(box->text(), "85");
+            EXPECT_EQ(box->selectedText(), "85");
+            pressKey(Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(box->text(), "8");
+        }
+    }
+}
+
+// Alt with a letter is for the menus and the buttons: a letter that none of them took types
+// nothing. AltGr types the characters of the layout's third level; some platforms report it as
+// Ctrl+Alt.
+TEST_P(OneLineBox, AKeyPressedWithAltTypesNothingButAltGrStillTypes)
+{
+    const struct {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        const char *shown;
+    } keys[] = {
+        {"Alt+F", Qt::Key_F, Qt::AltModifier, "f", "5"},
+        {"Alt+Shift+X", Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier, "X", "5"},
+        {"Alt with a Cyrillic letter", Qt::Key(0x0416), Qt::AltModifier, "ж", "5"},
+        {"Alt with a digit", Qt::Key_7, Qt::AltModifier, "7", "5"},
+        {"AltGr", Qt::Key(0x20AC), Qt::GroupSwitchModifier, "€", "5€"},
+        {"AltGr as Ctrl+Alt", Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, "@", "5@"},
+    };
+    for (const auto &key : keys) {
+        SCOPED_TRACE(key.name);
+        box->setText("5");
+        pressKey(Qt::Key_End);
+        QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.text);
+        QApplication::sendEvent(test_support::focused(), &press);
+        EXPECT_EQ(box->text(), key.shown);
+    }
 }
 
 TEST_P(OneLineBox, TypingAndUndoWorkAsInAnyBox)
