@@ -366,11 +366,27 @@ void StringGrid::focusInEvent(QFocusEvent *event)
 void StringGrid::changeEvent(QEvent *event)
 {
     QTableView::changeEvent(event);
+    // Qt hands the focus of a disabled control on to the next one, but drops that of a control
+    // inside it, such as the editor that a menu command left open.
+    if (event->type() == QEvent::EnabledChange && !isEnabled() && isActiveWindow() && !QApplication::focusWidget())
+        focusControlAfterGrid();
     // Once a model is set, Qt stops handing a new font down to the top header; both headers
     // take the grid's font, which the grid takes from its form.
     if (event->type() == QEvent::FontChange) {
         for (QHeaderView *header : {horizontalHeader(), verticalHeader()})
             header->setFont(font());
+    }
+}
+
+// The control that Tab leads to from the grid.
+void StringGrid::focusControlAfterGrid()
+{
+    for (QWidget *control = nextInFocusChain(); control != this; control = control->nextInFocusChain()) {
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && control->isVisibleTo(window())
+            && !isAncestorOf(control) && window()->isAncestorOf(control)) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
     }
 }
 

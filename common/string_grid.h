@@ -68,6 +68,7 @@ private:
     void paintCorner(QWidget *corner);
     void showEditorIfAlwaysShown();
     void endEditLeftBehind();
+    void focusControlAfterGrid();
     static std::optional<CursorAction> cellMoveOf(const QLineEdit &editor, const QKeyEvent &key);
     void moveFromEditor(CursorAction action);
 

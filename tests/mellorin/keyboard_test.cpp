@@ -1,5 +1,6 @@
 #include "form_fixture.h"
 
+#include "support/focus_away.h"
 #include "support/typing.h"
 
 using mellorintest::FormFixture;
@@ -169,3 +170,24 @@ TEST_F(MellorinTyping, AnOpenEditorShowsWhatTheSampleWritesIntoItsCell)
 }
 
 } // namespace
+
+// A person looks up the assignment in another window, or opens the menu, while a number is being
+// typed: the keys go on in the cell. "Решение" chosen by the keyboard leaves the cell open.
+TEST_F(MellorinTyping, TypingInACellGoesOnAfterTheMenuOrAnotherWindow)
+{
+    std::vector<test_support::WayAway> ways = test_support::waysAwayAndBack("Файл");
+    ways.push_back({"F10, Down, Return runs \"Решение\"", [](QWidget &) {
+                        test_support::pressKeysOnTop({Qt::Key_F10, Qt::Key_Down, Qt::Key_Return});
+                    }});
+    for (const test_support::WayAway &way : ways) {
+        SCOPED_TRACE(way.name);
+        click("StringGrid1", 4, 1);
+        pressKey(Qt::Key_Return);
+        typeText("5");
+        way.go(form);
+        typeText("7");
+        pressKey(Qt::Key_Down);
+        EXPECT_EQ(capacities().cell(4, 1), "57");
+        EXPECT_EQ(grid("StringGrid1").currentIndex(), grid("StringGrid1").model()->index(1, 3));
+    }
+}

@@ -1,6 +1,7 @@
 #include "form_fixture.h"
 
 #include "common/dialogs.h"
+#include "support/focus_away.h"
 #include "support/separator_scope.h"
 
 #include <QApplication>
@@ -129,6 +130,27 @@ TEST_F(QuimbryKeyboard, AKeyTypedRightAfterAClickInsideTheSelectedBlockIsTheEdit
     pressKey(Qt::Key_Return);
     EXPECT_EQ(dan().cell(2, 3), "8");
     EXPECT_EQ(dan().cell(1, 2), "0") << "the block's other cells keep their text";
+}
+
+// A person looks up the assignment in another window while a number or a step is being typed.
+TEST_F(QuimbryKeyboard, TypingGoesOnAfterAnotherWindow)
+{
+    showActive();
+    clickCell(2, 1);
+    pressKey(Qt::Key_Return);
+    typeText("0,");
+    test_support::visitAnotherWindow(form);
+    typeText("5");
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(dan().cell(2, 1), "0,5");
+
+    QLineEdit *field = shag().lineEdit();
+    field->setFocus();
+    typeStrokes({Qt::Key_End, {Qt::Key_Left, Qt::ShiftModifier}});
+    const QString selected = field->selectedText();
+    test_support::visitAnotherWindow(form);
+    EXPECT_EQ(focused(), &shag());
+    EXPECT_EQ(field->selectedText(), selected);
 }
 
 TEST_F(QuimbryKeyboard, ReturnOnTheFocusedComputeButtonComputes)

@@ -1,5 +1,6 @@
 #include "form_fixture.h"
 #include "support/context_menu.h"
+#include "support/focus_away.h"
 #include "support/typing.h"
 
 #include "common/dialogs.h"
@@ -237,6 +238,24 @@ TEST_F(SorvathKeyboard, TheFirstRightClickOnAnotherCellShowsItsMenu)
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->parentWidget(), shownEditor());
     menu->close();
+}
+
+// The always-shown editor stays open, with its caret and its undo, through the menu and another
+// window.
+TEST_F(SorvathKeyboard, ANameBeingTypedGoesOnAfterTheMenuOrAnotherWindow)
+{
+    button2->click();
+    for (const test_support::WayAway &way : test_support::waysAwayAndBack("&Файл")) {
+        SCOPED_TRACE(way.name);
+        click(1, 1);
+        typeStrokes({Qt::Key_End, " long"});
+        way.go(form);
+        expectEditorOnCurrentCell();
+        typeText("X");
+        EXPECT_EQ(cell(grid1, 1, 1), "тип А longX");
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(cell(grid1, 1, 1), "тип А");
+    }
 }
 
 // A spreadsheet cell comes with a line break.

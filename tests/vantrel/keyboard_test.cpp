@@ -2,6 +2,7 @@
 #include "vantrel/unit3.h"
 
 #include "common/dialogs.h"
+#include "support/focus_away.h"
 #include "support/typing.h"
 
 #include <QAbstractItemView>
@@ -275,6 +276,44 @@ TEST_F(Keyboard, EditingInsideACellChangesOnlyWhatTheKeysTouch)
         pressKey(Qt::Key_Return);
         EXPECT_EQ(grid->cells().cell(2, 3), c.shown);
     }
+}
+
+TEST_F(Keyboard, TypingInACellGoesOnAfterTheMenuOrAnotherWindow)
+{
+    click(form.Button4);
+    common::StringGrid *grid = form.StringGrid1;
+    for (const test_support::WayAway &way : test_support::waysAwayAndBack("&Файл")) {
+        SCOPED_TRACE(way.name);
+        clickCell(grid, 2, 2);
+        pressKey(Qt::Key_Return);
+        typeText("5");
+        way.go(form);
+        typeText("7");
+        pressKey(Qt::Key_Down);
+        EXPECT_EQ(grid->cells().cell(2, 2), "57");
+        EXPECT_EQ(grid->currentIndex(), grid->model()->index(2, 1));
+    }
+}
+
+// "Создать" chosen by the keyboard locks the table under the open editor: the keyboard goes on to
+// the control it goes to from the locked table itself.
+TEST_F(Keyboard, CreatingFromTheMenuWhileACellIsEditedKeepsItsText)
+{
+    const auto createFrom = [this](bool editing) {
+        click(form.Button4);
+        clickCell(form.StringGrid1, 2, 2);
+        if (editing) {
+            pressKey(Qt::Key_Return);
+            typeText("5");
+        }
+        test_support::pressKeysOnTop({Qt::Key_F10, Qt::Key_Down, Qt::Key_Return});
+        EXPECT_FALSE(form.StringGrid1->isEnabled());
+        return focusedControl();
+    };
+    const std::string fromTheTable = createFrom(false);
+    EXPECT_NE(fromTheTable, "StringGrid1");
+    EXPECT_EQ(createFrom(true), fromTheTable);
+    EXPECT_EQ(form.StringGrid1->cells().cell(2, 2), "5");
 }
 
 TEST_F(Keyboard, ARowOfTheInputTableIsFilledByKeyboard)
