@@ -97,6 +97,12 @@ StringGrid::StringGrid(GridModel *model, QWidget *parent)
     attach();
 }
 
+// The editor goes after the grid, and its focus with it, which the grid must not hear.
+StringGrid::~StringGrid()
+{
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 void StringGrid::attach()
 {
     setModel(m_model);

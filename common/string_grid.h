@@ -39,6 +39,7 @@ public:
     StringGrid(int colCount, int rowCount, QWidget *parent = nullptr);
     // Shows model, which the grid does not own.
     explicit StringGrid(GridModel *model, QWidget *parent = nullptr);
+    ~StringGrid() override;
 
     // The grid's own store; only for a grid made with counts.
     CellStore &cells() { return *m_store; }

@@ -14,6 +14,7 @@
 
 #include <cctype>
 #include <functional>
+#include <memory>
 
 using common::GridOption;
 using common::StringGrid;
@@ -212,6 +213,22 @@ TEST_F(TypingKept, AnEditLeftForTheMenuBarEndsWhereTheKeyboardGoesElsewhere)
         EXPECT_EQ(test_support::shownCellEditor(*grid), nullptr);
         EXPECT_EQ(grid->cells().cell(1, 1), "125");
     }
+}
+
+// The program ends while a cell is being typed: the editor's focus goes as the grid goes.
+TEST(TypingKeptTillTheEnd, AWindowClosedWhileACellIsBeingTypedGoesCleanly)
+{
+    auto window = std::make_unique<QWidget>();
+    auto *grid = new StringGrid(3, 3, window.get());
+    grid->setOptions(GridOption::Editing);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    grid->setFocus();
+    typeText("5");
+    ASSERT_NE(test_support::shownCellEditor(*grid), nullptr);
+    window.reset();
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }
 
 } // namespace
