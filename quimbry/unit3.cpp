@@ -104,12 +104,6 @@ void TForm3::BitBtn1Click()
     close();
 }
 
-void TForm3::showEvent(QShowEvent *event)
-{
-    scaleAxesToPoints();
-    SecondaryForm::showEvent(event);
-}
-
 // Escape would close the window; only "Выход" may.
 void TForm3::keyPressEvent(QKeyEvent *event)
 {
@@ -118,14 +112,13 @@ void TForm3::keyPressEvent(QKeyEvent *event)
     SecondaryForm::keyPressEvent(event);
 }
 
-// The axes take the span of the points, as they were when the window opens.
-void TForm3::scaleAxesToPoints()
+void TForm3::plot(const std::array<QList<QPointF>, 4> &lines)
 {
     qreal xMax = 0;
     qreal yMin = std::numeric_limits<qreal>::max();
     qreal yMax = std::numeric_limits<qreal>::lowest();
-    for (const QLineSeries *line : m_lines) {
-        for (const QPointF &point : line->points()) {
+    for (const QList<QPointF> &line : lines) {
+        for (const QPointF &point : line) {
             xMax = std::max(xMax, point.x());
             yMin = std::min(yMin, point.y());
             yMax = std::max(yMax, point.y());
@@ -141,6 +134,8 @@ void TForm3::scaleAxesToPoints()
         yTop += std::max(1.0L, std::fabs(yTop));
     graf->chart()->axes(Qt::Horizontal).front()->setRange(0, std::max<qreal>(xMax, 1));
     markProbabilities(roundTicks(yMin, yTop));
+    for (std::size_t index = 0; index < lines.size(); ++index)
+        m_lines[index]->replace(lines[index]);
 }
 
 void TForm3::markProbabilities(const std::vector<long double> &ticks)

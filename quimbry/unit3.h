@@ -2,6 +2,9 @@
 
 #include "common/forms.h"
 
+#include <QList>
+#include <QPointF>
+
 #include <array>
 #include <vector>
 
@@ -23,15 +26,15 @@ public:
 
     // Series1 to Series4, for S1 to S4.
     const std::array<QLineSeries *, 4> &lines() const { return m_lines; }
+    // Draws the lines of S1 to S4 from points (step, value) and scales the axes to them.
+    void plot(const std::array<QList<QPointF>, 4> &lines);
 
     void BitBtn1Click();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void scaleAxesToPoints();
     void markProbabilities(const std::vector<long double> &ticks);
 
     QChartView *graf = nullptr;
