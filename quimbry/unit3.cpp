@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <limits>
 
 namespace quimbry {
@@ -133,25 +132,25 @@ void TForm3::plot(const std::array<QList<QPointF>, 4> &lines)
     if (yMin == yMax)
         yTop += std::max(1.0L, std::fabs(yTop));
     graf->chart()->axes(Qt::Horizontal).front()->setRange(0, std::max<qreal>(xMax, 1));
-    markProbabilities(roundTicks(yMin, yTop));
-    for (std::size_t index = 0; index < lines.size(); ++index)
-        m_lines[index]->replace(lines[index]);
+    const DrawnAxis axis = drawnAxis(yMin, yTop);
+    markProbabilities(axis);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        QList<QPointF> drawn;
+        drawn.reserve(lines[index].size());
+        for (const QPointF &point : lines[index])
+            drawn.append({point.x(), qreal(point.y() * axis.scale)});
+        m_lines[index]->replace(drawn);
+    }
 }
 
-void TForm3::markProbabilities(const std::vector<long double> &ticks)
+void TForm3::markProbabilities(const DrawnAxis &axis)
 {
-    // The chart computes in reals of its own: a tick beyond their range is left out, and the axis
-    // ends at the edge of that range.
-    constexpr long double largest = std::numeric_limits<qreal>::max();
-    std::vector<long double> shown;
-    std::copy_if(ticks.begin(), ticks.end(), std::back_inserter(shown),
-                 [](long double tick) { return std::fabs(tick) <= largest; });
     for (const QString &label : m_probabilities->categoriesLabels())
         m_probabilities->remove(label);
-    m_probabilities->setStartValue(qreal(shown.front()));
-    for (const long double tick : shown)
-        m_probabilities->append(QString::fromStdString(common::floatToStr(tick)), qreal(tick));
-    m_probabilities->setRange(qreal(std::max(ticks.front(), -largest)), qreal(std::min(ticks.back(), largest)));
+    m_probabilities->setStartValue(qreal(axis.ticks.front() * axis.scale));
+    for (const long double tick : axis.ticks)
+        m_probabilities->append(QString::fromStdString(common::floatToStr(tick)), qreal(tick * axis.scale));
+    m_probabilities->setRange(qreal(axis.low * axis.scale), qreal(axis.high * axis.scale));
 }
 
 } // namespace quimbry
