@@ -1,6 +1,9 @@
 #include "quimbry/axis_ticks.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 
 namespace quimbry {
 namespace {
@@ -29,6 +32,20 @@ std::vector<long double> roundTicks(long double low, long double high)
     for (long double multiple = first; multiple <= last; ++multiple)
         ticks.push_back(multiple * step);
     return ticks;
+}
+
+DrawnAxis drawnAxis(long double low, long double high)
+{
+    constexpr long double largest = std::numeric_limits<double>::max();
+    const std::vector<long double> ticks = roundTicks(low, high);
+    DrawnAxis axis{std::max(ticks.front(), -largest), std::min(ticks.back(), largest), {}, 1};
+    // A tick beyond the doubles is left out, and the axis ends at their edge.
+    std::copy_if(ticks.begin(), ticks.end(), std::back_inserter(axis.ticks),
+                 [&](long double tick) { return std::fabs(tick) <= largest; });
+    // The span is taken in extended precision, where twice the largest double is no overflow.
+    while ((axis.high - axis.low) * axis.scale > largest)
+        axis.scale /= 2;
+    return axis;
 }
 
 } // namespace quimbry

@@ -10,4 +10,19 @@ namespace quimbry {
 // short at any magnitude.
 std::vector<long double> roundTicks(long double low, long double high);
 
+// A value axis as a chart that computes in doubles can draw it: the ends and the ticks lie within
+// the doubles, and the chart draws every value times the scale, so that the span between the ends
+// stays a double too.
+struct DrawnAxis {
+    long double low;
+    long double high;
+    std::vector<long double> ticks;
+    // A power of two, so that a drawn value keeps its digits; 1 unless the span passes the largest
+    // double.
+    long double scale;
+};
+
+// The round ticks for data from low to high, drawn as far as the doubles reach.
+DrawnAxis drawnAxis(long double low, long double high);
+
 } // namespace quimbry

@@ -20,11 +20,12 @@
 #include <QGraphicsLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace quimbry {
 namespace {
@@ -254,17 +255,16 @@ void TForm1::ClearClick()
 
 void TForm1::BitBtn1Click()
 {
-    const auto lines = m_charts->lines();
-    for (QLineSeries *line : lines)
-        line->clear();
+    std::array<QList<QPointF>, StateCount> lines;
     // The start of S1 is drawn just below 1.
-    lines[0]->append(0, 0.99999);
+    lines[0].append({0, 0.99999});
     for (int state = 1; state < StateCount; ++state)
-        lines[state]->append(0, 0);
+        lines[state].append({0, 0});
     for (int step = 1; step <= StepCount; ++step) {
         for (int state = 0; state < StateCount; ++state)
-            lines[state]->append(step, m_model.prob[step - 1][state]);
+            lines[state].append({qreal(step), m_model.prob[step - 1][state]});
     }
+    m_charts->plot(lines);
     m_charts->showModal();
 }
 

@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <limits>
 
 namespace quimbry {
@@ -104,12 +103,6 @@ void TForm3::BitBtn1Click()
     close();
 }
 
-void TForm3::showEvent(QShowEvent *event)
-{
-    scaleAxesToPoints();
-    SecondaryForm::showEvent(event);
-}
-
 // Escape would close the window; only "Выход" may.
 void TForm3::keyPressEvent(QKeyEvent *event)
 {
@@ -118,14 +111,13 @@ void TForm3::keyPressEvent(QKeyEvent *event)
     SecondaryForm::keyPressEvent(event);
 }
 
-// The axes take the span of the points, as they were when the window opens.
-void TForm3::scaleAxesToPoints()
+void TForm3::plot(const std::array<QList<QPointF>, 4> &lines)
 {
     qreal xMax = 0;
     qreal yMin = std::numeric_limits<qreal>::max();
     qreal yMax = std::numeric_limits<qreal>::lowest();
-    for (const QLineSeries *line : m_lines) {
-        for (const QPointF &point : line->points()) {
+    for (const QList<QPointF> &line : lines) {
+        for (const QPointF &point : line) {
             xMax = std::max(xMax, point.x());
             yMin = std::min(yMin, point.y());
             yMax = std::max(yMax, point.y());
@@ -140,23 +132,25 @@ void TForm3::scaleAxesToPoints()
     if (yMin == yMax)
         yTop += std::max(1.0L, std::fabs(yTop));
     graf->chart()->axes(Qt::Horizontal).front()->setRange(0, std::max<qreal>(xMax, 1));
-    markProbabilities(roundTicks(yMin, yTop));
+    const DrawnAxis axis = drawnAxis(yMin, yTop);
+    markProbabilities(axis);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        QList<QPointF> drawn;
+        drawn.reserve(lines[index].size());
+        for (const QPointF &point : lines[index])
+            drawn.append({point.x(), qreal(point.y() * axis.scale)});
+        m_lines[index]->replace(drawn);
+    }
 }
 
-void TForm3::markProbabilities(const std::vector<long double> &ticks)
+void TForm3::markProbabilities(const DrawnAxis &axis)
 {
-    // The chart computes in reals of its own: a tick beyond their range is left out, and the axis
-    // ends at the edge of that range.
-    constexpr long double largest = std::numeric_limits<qreal>::max();
-    std::vector<long double> shown;
-    std::copy_if(ticks.begin(), ticks.end(), std::back_inserter(shown),
-                 [](long double tick) { return std::fabs(tick) <= largest; });
     for (const QString &label : m_probabilities->categoriesLabels())
         m_probabilities->remove(label);
-    m_probabilities->setStartValue(qreal(shown.front()));
-    for (const long double tick : shown)
-        m_probabilities->append(QString::fromStdString(common::floatToStr(tick)), qreal(tick));
-    m_probabilities->setRange(qreal(std::max(ticks.front(), -largest)), qreal(std::min(ticks.back(), largest)));
+    m_probabilities->setStartValue(qreal(axis.ticks.front() * axis.scale));
+    for (const long double tick : axis.ticks)
+        m_probabilities->append(QString::fromStdString(common::floatToStr(tick)), qreal(tick * axis.scale));
+    m_probabilities->setRange(qreal(axis.low * axis.scale), qreal(axis.high * axis.scale));
 }
 
 } // namespace quimbry
