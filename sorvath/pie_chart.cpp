@@ -1,5 +1,7 @@
 #include "sorvath/pie_chart.h"
 
+#include "sorvath/pie_colors.h"
+
 #include "common/colors.h"
 #include "common/fonts.h"
 
@@ -12,18 +14,12 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <array>
 
 namespace sorvath {
 namespace {
 
 const QColor gradientEnd{255, 128, 64};
 constexpr qreal explodedShare = 0.3; // of the radius
-
-// Saturated and plain colours, dark after light, none of them the ground's lime or orange.
-const std::array<QColor, 10> pieColors{common::clRed,    common::clBlue,  common::clYellow, common::clPurple,
-                                       common::clAqua,   common::clMaroon, common::clWhite, common::clNavy,
-                                       common::clFuchsia, common::clTeal};
 
 // A label's text stands this far inside its box, as the chart's own labels do.
 constexpr qreal labelMargin = 1;
@@ -32,12 +28,6 @@ constexpr qreal labelLayer = 100;
 // A pie smaller than this share of the plot area would be too small to read: labels too wide to
 // fit beside it are cut at the plot area's edge instead.
 constexpr qreal smallestPieSize = 0.3;
-
-// The colour a point takes by its place in the series: a cycle that neighbours never share.
-QColor automaticColor(int point)
-{
-    return pieColors[std::size_t(point) % pieColors.size()];
-}
 
 // The view is given its chart when it is made: a chart set later would leave the one the view
 // made for itself undeleted.
@@ -197,10 +187,14 @@ void PieChartView::placeLabels()
 void showTopRow(QPieSeries &series, const LoadingTable &table)
 {
     const int top = table.ladderRows() - 1;
+    std::vector<qreal> counts;
+    for (int type = 0; type < table.typeCount(); ++type)
+        counts.push_back(table.count(top, type));
+    const std::vector<QColor> colors = pieSliceColors(counts);
     QList<QPieSlice *> slices;
     for (int type = 0; type < table.typeCount(); ++type) {
-        auto *slice = new QPieSlice(QString::fromStdString(table.typeName(type)), table.count(top, type));
-        slice->setBrush(automaticColor(type));
+        auto *slice = new QPieSlice(QString::fromStdString(table.typeName(type)), counts[std::size_t(type)]);
+        slice->setBrush(colors[std::size_t(type)]);
         // A slice of no items has no area, but its edge would still be drawn as a radius.
         if (slice->value() == 0)
             slice->setPen(Qt::NoPen);

@@ -59,7 +59,7 @@ private:
 // One slice per type in column order, the count at the top of the ladder as its value and the
 // type's name as its label, zero counts included (such a slice shows only its label); the largest
 // slice of any items is pulled out. Each slice takes its colour from a cycle of clearly different
-// ones, by its place in the series.
+// ones, by its place in the series; two slices that show side by side differ clearly.
 void showTopRow(QPieSeries &series, const LoadingTable &table);
 
 // The pie's rotation in whole degrees, 0 to 359; clearing the slices keeps it.

@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -218,6 +219,63 @@ TEST_F(SorvathPie, NeighbouringSlicesDifferClearlyInColour)
         EXPECT_EQ(slices[point]->brush().style(), Qt::SolidPattern);
         EXPECT_GE(std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue()), 200)
             << a.name().toStdString() << " beside " << b.name().toStdString();
+    }
+}
+
+// Slices of no items show nothing, so those on either side of them show side by side, as do the
+// last slice and the first: each two differ clearly, and the legend marks each type in its slice's
+// colour.
+TEST_F(SorvathPie, SlicesSideBySideDifferClearlyAndTheLegendShowsTheirColours)
+{
+    const auto clearlyDifferent = [](const QColor &a, const QColor &b) {
+        return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue()) >= 200;
+    };
+    // The first and the last type share the load; one of weight 1 keeps the capacities in steps of 1.
+    const std::vector<ItemType> firstAndEleventh = {
+        {"тип 1", "2", "21"},    {"тип 2", "1", "1"},     {"тип 3", "5000", "1"}, {"тип 4", "5000", "1"},
+        {"тип 5", "5000", "1"},  {"тип 6", "5000", "1"},  {"тип 7", "5000", "1"}, {"тип 8", "5000", "1"},
+        {"тип 9", "5000", "1"},  {"тип 10", "5000", "1"}, {"тип 11", "3", "32"}};
+    const std::vector<ItemType> firstAndSixth = {{"тип 1", "2", "21"},    {"тип 2", "1", "1"},
+                                                 {"тип 3", "5000", "1"}, {"тип 4", "5000", "1"},
+                                                 {"тип 5", "5000", "1"}, {"тип 6", "3", "32"}};
+    const std::vector<ItemType> everyFourth = {
+        {"тип 1", "1", "3"},     {"тип 2", "5000", "1"}, {"тип 3", "5000", "1"}, {"тип 4", "5000", "1"},
+        {"тип 5", "2", "7"},     {"тип 6", "5000", "1"}, {"тип 7", "5000", "1"}, {"тип 8", "5000", "1"},
+        {"тип 9", "4", "15"},    {"тип 10", "5000", "1"}, {"тип 11", "8", "31"}};
+    struct Case {
+        const char *name;
+        std::vector<ItemType> types;
+        const char *capacity;
+        std::vector<double> counts;
+    };
+    const std::vector<Case> cases = {
+        {"the first and the eleventh of eleven", firstAndEleventh, "5", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+        {"the first and the sixth of six", firstAndSixth, "5", {1, 0, 0, 0, 0, 1}},
+        {"every fourth of eleven", everyFourth, "15", {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 1}},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        runTypes(test.types, test.capacity);
+        std::vector<double> counts;
+        std::vector<QColor> shown;
+        for (QPieSlice *slice : series->slices()) {
+            counts.push_back(slice->value());
+            if (slice->value() > 0)
+                shown.push_back(slice->color());
+        }
+        ASSERT_EQ(counts, test.counts);
+        for (std::size_t next = 0; next < shown.size(); ++next) {
+            const QColor &a = shown[next];
+            const QColor &b = shown[(next + 1) % shown.size()];
+            EXPECT_TRUE(clearlyDifferent(a, b)) << a.name().toStdString() << " beside " << b.name().toStdString();
+        }
+        const QList<QLegendMarker *> marks = chart->chart()->legend()->markers(series);
+        ASSERT_EQ(marks.size(), series->count());
+        for (qsizetype type = 0; type < marks.size(); ++type) {
+            SCOPED_TRACE(type);
+            EXPECT_EQ(marks[type]->label(), series->slices()[type]->label());
+            EXPECT_EQ(marks[type]->brush().color(), series->slices()[type]->color());
+        }
     }
 }
 
