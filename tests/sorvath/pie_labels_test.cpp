@@ -201,4 +201,25 @@ TEST(SorvathPieLabels, StandApartAndOffThePieAtEveryTurn)
     }
 }
 
+// A label that would run past the bounds where the chart puts it moves back towards the pie, as
+// far as the pie leaves it room, and shows whole.
+TEST(SorvathPieLabels, MoveBackTowardsThePieBeforeTheyAreCut)
+{
+    const QPointF centre(300, 200);
+    const qreal radius = 80;
+    // The first slice's label stands at half past one, on an arm that rises from below its box.
+    const std::vector<PieLabelSlice> slices = slicesOf({"", {1, 3}, std::nullopt, {120, 60}});
+    const PieShape pie{centre, radius, 0, 360};
+    const QRectF bounds(100, 60, 370, 280);
+    const std::optional<PieLabelPlace> whereTheChartPutsIt = sorvath::placePieLabels(pie, slices).front();
+    ASSERT_TRUE(whereTheChartPutsIt);
+    ASSERT_GT(whereTheChartPutsIt->box.right(), bounds.right());
+    const std::optional<PieLabelPlace> inside = sorvath::placePieLabels(pie, slices, bounds).front();
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->box.width(), slices.front().box.width());
+    EXPECT_LE(inside->box.right(), bounds.right());
+    EXPECT_LT(inside->box.left(), whereTheChartPutsIt->box.left());
+    EXPECT_GE(distance(centre, inside->box), radius);
+}
+
 } // namespace
