@@ -11,6 +11,10 @@
 namespace sorvath {
 namespace {
 
+// Another label's arm passes a label's box no nearer than this.
+constexpr qreal armClearance = 2;
+// A box, and an arm going round the pie, keep this far off the slices.
+constexpr qreal sliceClearance = 2;
 // A label moved less than this towards the pie's middle stays where it was, off the pie.
 constexpr qreal stillTolerance = 0.01;
 // Points this near count as one.

@@ -42,15 +42,11 @@ constexpr qreal labelArmGap = 5;
 constexpr qreal labelArmLength = 0.15;
 // The underline runs through the box's bottom margin, this far above its bottom edge.
 constexpr qreal labelUnderlineRise = 1;
-// Another label's arm passes a label's box no nearer than this.
-constexpr qreal armClearance = 2;
-// A box keeps this far off the slices.
-constexpr qreal sliceClearance = 2;
 
 // Each label stands beside the middle of its slice, where the chart puts it. Labels whose boxes
 // would overlap, such as those of slices that meet at one angle, are moved apart: on each half of
-// the pie they keep their top-to-bottom order, and a column rises above the pie's middle and sinks
-// below it. Within bounds, a column with no room left is pushed back towards the middle, its
+// the pie they keep the order of their slices round it, and a column rises above the pie's middle
+// and sinks below it. Within bounds, a column with no room left is pushed back towards the middle, its
 // labels going round the pie, and a half with too many labels passes some round the pie to the
 // other. A box stays off the slices, the pulled-out one included, and off the other labels' arms;
 // one that would run past a side moves back towards the pie as far as that leaves it clear, and is
