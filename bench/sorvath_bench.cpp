@@ -1,4 +1,5 @@
-// "Расчет..." at capacity 1 000 000, from the click to the shown result table and pie.
+// "Расчет..." at capacity 1 000 000, from the click to the shown result table and pie; and the pie
+// of 3, 30, 100 and 1000 types at capacity 1000: a run, a step of a window resize and a turn.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/sorvath_bench
 // Reports the time per run and the process's peak resident memory.
@@ -11,6 +12,7 @@
 #include "common/string_grid.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -115,9 +117,92 @@ void TenTypesStagesOnly(benchmark::State &state)
     runStagesOnly(state, tenTypes);
 }
 
+// Types "тип 1" onwards, of weights 1 to 50 in turn, each worth a little more than seven times its
+// weight, so that a few types share the load.
+std::vector<ItemType> numberedTypes(int count)
+{
+    std::vector<ItemType> types;
+    for (int type = 1; type <= count; ++type) {
+        const int weight = (type - 1) % 50 + 1;
+        types.push_back({"тип " + std::to_string(type), std::to_string(weight), std::to_string(7 * weight + type % 11)});
+    }
+    return types;
+}
+
+// The form at its first size, shown, with the given number of types entered and run at capacity 1000.
+struct PieForm {
+    explicit PieForm(int typeCount)
+    {
+        const std::vector<ItemType> types = numberedTypes(typeCount);
+        form.findChild<QLineEdit *>("Edit2")->setText(QString::number(typeCount));
+        form.Button1Click();
+        fillTypes(form.findChild<common::StringGrid *>("StringGrid1")->cells(), types);
+        form.findChild<QLineEdit *>("Edit1")->setText("1000");
+        form.show();
+        calculate->click();
+        QApplication::processEvents();
+    }
+
+    void repaintChart() { chart->viewport()->repaint(); }
+
+    sorvath::TForm1 form;
+    QPushButton *calculate = form.findChild<QPushButton *>("Button3");
+    sorvath::PieChartView *chart = form.findChild<sorvath::PieChartView *>("Chart1");
+};
+
+void checkPie(benchmark::State &state, const PieForm &pie)
+{
+    if (pie.chart->series()->count() != state.range(0))
+        state.SkipWithError("the pie is not shown");
+}
+
+// "Расчет..." and the chart drawn again.
+void PieRun(benchmark::State &state)
+{
+    PieForm pie(int(state.range(0)));
+    for (auto _ : state) {
+        pie.calculate->click();
+        pie.repaintChart();
+    }
+    checkPie(state, pie);
+}
+
+// The window's edge dragged by a few pixels, back and forth, and the chart drawn again.
+void PieResizeStep(benchmark::State &state)
+{
+    PieForm pie(int(state.range(0)));
+    const int height = pie.form.height();
+    bool wider = false;
+    for (auto _ : state) {
+        wider = !wider;
+        pie.form.resize(wider ? 800 : 794, height);
+        QApplication::processEvents();
+        pie.repaintChart();
+    }
+    checkPie(state, pie);
+}
+
+// The mouse moved over the chart, which turns the pie, and the chart drawn again.
+void PieTurn(benchmark::State &state)
+{
+    PieForm pie(int(state.range(0)));
+    QWidget *viewport = pie.chart->viewport();
+    for (auto _ : state) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(40, 40), viewport->mapToGlobal(QPointF(40, 40)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QApplication::processEvents();
+        pie.repaintChart();
+    }
+    checkPie(state, pie);
+}
+
 BENCHMARK(SampleOnTheForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(TenTypesOnTheForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(SampleStagesOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(TenTypesStagesOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(PieRun)->Arg(3)->Arg(30)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PieResizeStep)->Arg(3)->Arg(30)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PieTurn)->Arg(3)->Arg(30)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace

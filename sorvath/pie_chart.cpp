@@ -1,5 +1,7 @@
 #include "sorvath/pie_chart.h"
 
+#include "sorvath/pie_colors.h"
+
 #include "common/colors.h"
 #include "common/fonts.h"
 
@@ -9,10 +11,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPieSlice>
-#include <QTextDocument>
 
 #include <algorithm>
-#include <array>
 
 namespace sorvath {
 namespace {
@@ -20,24 +20,13 @@ namespace {
 const QColor gradientEnd{255, 128, 64};
 constexpr qreal explodedShare = 0.3; // of the radius
 
-// Saturated and plain colours, dark after light, none of them the ground's lime or orange.
-const std::array<QColor, 10> pieColors{common::clRed,    common::clBlue,  common::clYellow, common::clPurple,
-                                       common::clAqua,   common::clMaroon, common::clWhite, common::clNavy,
-                                       common::clFuchsia, common::clTeal};
-
 // A label's text stands this far inside its box, as the chart's own labels do.
 constexpr qreal labelMargin = 1;
 // Labels are drawn over the slices and under nothing else in the plot area.
 constexpr qreal labelLayer = 100;
 // A pie smaller than this share of the plot area would be too small to read: labels too wide to
-// fit beside it are cut at the plot area's edge instead.
+// fit beside it are cut, or left out, instead.
 constexpr qreal smallestPieSize = 0.3;
-
-// The colour a point takes by its place in the series: a cycle that neighbours never share.
-QColor automaticColor(int point)
-{
-    return pieColors[std::size_t(point) % pieColors.size()];
-}
 
 // The view is given its chart when it is made: a chart set later would leave the one the view
 // made for itself undeleted.
@@ -125,18 +114,18 @@ void PieChartView::makeLabels()
     for (QPieSlice *slice : m_series->slices()) {
         auto arm = std::make_unique<QGraphicsPathItem>(chart());
         arm->setZValue(labelLayer);
-        arm->setPen(QPen(slice->labelColor(), 1));
-        auto *text = new QGraphicsTextItem(arm.get());
-        text->document()->setDocumentMargin(labelMargin);
+        // A cosmetic pen, a pixel wide, spares working out the arm's outline whenever it moves.
+        arm->setPen(QPen(slice->labelColor(), 0));
+        auto *text = new QGraphicsSimpleTextItem(slice->label(), arm.get());
         text->setFont(slice->labelFont());
-        text->setDefaultTextColor(slice->labelColor());
-        text->setPlainText(slice->label());
-        const QSizeF box = text->boundingRect().size();
+        text->setBrush(slice->labelColor());
+        const QSizeF box = text->boundingRect().adjusted(-labelMargin, -labelMargin, labelMargin, labelMargin).size();
         m_labels.push_back({std::move(arm), text, box});
         // Every slice's angles change as the pie turns, the first and last of them included.
-        connect(slice, &QPieSlice::startAngleChanged, this, &PieChartView::placeLabels, Qt::UniqueConnection);
-        connect(slice, &QPieSlice::angleSpanChanged, this, &PieChartView::placeLabels, Qt::UniqueConnection);
+        connect(slice, &QPieSlice::startAngleChanged, this, &PieChartView::placeLabelsSoon, Qt::UniqueConnection);
+        connect(slice, &QPieSlice::angleSpanChanged, this, &PieChartView::placeLabelsSoon, Qt::UniqueConnection);
     }
+    m_reach = PieReach(labelSlices());
     fitPie();
 }
 
@@ -160,12 +149,28 @@ void PieChartView::fitPie()
     if (area.isEmpty())
         return;
     const qreal largestRadius = std::min(area.width(), area.height()) / 2;
-    const PieFit fit = fitPieInto(area, labelSlices(), smallestPieSize * largestRadius, largestRadius);
+    const PieFit fit = m_reach.fitInto(area, smallestPieSize * largestRadius, largestRadius);
     m_series->setPieSize(fit.radius / largestRadius);
     m_series->setHorizontalPosition((fit.centre.x() - area.left()) / area.width());
     m_series->setVerticalPosition((fit.centre.y() - area.top()) / area.height());
     m_placedAround.reset();
     placeLabels();
+}
+
+// A turn sets the pie's start and then its end, and each slice tells of both: the labels are
+// placed once, for the pie the turn leaves, before the chart is drawn again.
+void PieChartView::placeLabelsSoon()
+{
+    if (m_placingDue)
+        return;
+    m_placingDue = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_placingDue = false;
+            placeLabels();
+        },
+        Qt::QueuedConnection);
 }
 
 void PieChartView::placeLabels()
@@ -180,27 +185,36 @@ void PieChartView::placeLabels()
     if (m_placedAround == pie)
         return;
     m_placedAround = pie;
-    const std::vector<PieLabelPlace> places = placePieLabels(pie, labelSlices(), area);
+    const std::vector<std::optional<PieLabelPlace>> places = placePieLabels(pie, labelSlices(), area);
     const QList<QPieSlice *> slices = m_series->slices();
     for (std::size_t index = 0; index < places.size(); ++index) {
-        const PieLabelPlace &place = places[index];
         const SliceLabel &label = m_labels[index];
+        label.arm->setVisible(places[index].has_value());
+        if (!places[index])
+            continue;
+        const PieLabelPlace &place = *places[index];
         label.arm->setPath(place.arm);
         const QString text = slices[qsizetype(index)]->label();
         const bool cut = place.box.width() < label.box.width();
         const qreal room = place.box.width() - 2 * labelMargin;
-        label.text->setPlainText(cut ? QFontMetricsF(label.text->font()).elidedText(text, Qt::ElideRight, room) : text);
-        label.text->setPos(place.box.topLeft());
+        const QString shown = cut ? QFontMetricsF(label.text->font()).elidedText(text, Qt::ElideRight, room) : text;
+        if (label.text->text() != shown)
+            label.text->setText(shown);
+        label.text->setPos(place.box.topLeft() + QPointF(labelMargin, labelMargin));
     }
 }
 
 void showTopRow(QPieSeries &series, const LoadingTable &table)
 {
     const int top = table.ladderRows() - 1;
+    std::vector<qreal> counts;
+    for (int type = 0; type < table.typeCount(); ++type)
+        counts.push_back(table.count(top, type));
+    const std::vector<QColor> colors = pieSliceColors(counts);
     QList<QPieSlice *> slices;
     for (int type = 0; type < table.typeCount(); ++type) {
-        auto *slice = new QPieSlice(QString::fromStdString(table.typeName(type)), table.count(top, type));
-        slice->setBrush(automaticColor(type));
+        auto *slice = new QPieSlice(QString::fromStdString(table.typeName(type)), counts[std::size_t(type)]);
+        slice->setBrush(colors[std::size_t(type)]);
         // A slice of no items has no area, but its edge would still be drawn as a radius.
         if (slice->value() == 0)
             slice->setPen(Qt::NoPen);

@@ -29,7 +29,8 @@ struct PieLabelSlice {
 };
 
 // Where a label is drawn: its arm runs from the slice's edge to the text's box and along its
-// bottom; the text stands right of the arm on the pie's right half and left of it on the left.
+// bottom; the text stands right of the arm on the pie's right half and left of it on the left. A
+// box narrower than the label's is the room its text has, to be cut to.
 struct PieLabelPlace {
     QPainterPath arm;
     QRectF box;
@@ -44,24 +45,15 @@ constexpr qreal labelUnderlineRise = 1;
 
 // Each label stands beside the middle of its slice, where the chart puts it. Labels whose boxes
 // would overlap, such as those of slices that meet at one angle, are moved apart: on each half of
-// the pie they keep their top-to-bottom order, and a column rises above the pie's middle and sinks
-// below it. Within bounds, a column with no room left is pushed back towards the middle, its
-// labels going round the pie; and a box that runs past a side is cut there.
-std::vector<PieLabelPlace> placePieLabels(const PieShape &pie, const std::vector<PieLabelSlice> &slices,
-                                          const std::optional<QRectF> &bounds = std::nullopt);
-
-// A pie's radius and centre in a plot area.
-struct PieFit {
-    qreal radius = 0;
-    QPointF centre;
-};
-
-// The largest pie, of a radius between the two given, that has all it draws inside the area at
-// every turn by whole degrees: with its labels' columns if it can, else with its labels where the
-// chart puts them, so that only the columns need go round it. It stands in the middle of the
-// area's width and, at its height, so that what it draws over a whole turn lies midway. A pie of
-// no items draws only its labels and takes the smallest radius, which keeps their arms short.
-PieFit fitPieInto(const QRectF &area, const std::vector<PieLabelSlice> &slices, qreal smallestRadius,
-                  qreal largestRadius);
+// the pie they keep the order of their slices round it, and a column rises above the pie's middle
+// and sinks below it. Within bounds, a column with no room left is pushed back towards the middle, its
+// labels going round the pie, and a half with too many labels passes some round the pie to the
+// other. A box stays off the slices, the pulled-out one included, and off the other labels' arms;
+// one that would run past a side moves back towards the pie as far as that leaves it clear, and is
+// cut there only if it still runs past. A label that has no room, even cut, is left out, and where
+// labels cannot all be placed apart those of the smallest slices, empty ones first, give way: a
+// left-out label has no place.
+std::vector<std::optional<PieLabelPlace>> placePieLabels(const PieShape &pie, const std::vector<PieLabelSlice> &slices,
+                                                         const std::optional<QRectF> &bounds = std::nullopt);
 
 } // namespace sorvath
