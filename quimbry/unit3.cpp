@@ -11,7 +11,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
-#include <QKeyEvent>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLinearGradient>
@@ -108,14 +107,6 @@ void TForm3::showEvent(QShowEvent *event)
 {
     scaleAxesToPoints();
     SecondaryForm::showEvent(event);
-}
-
-// Escape would close the window; only "Выход" may.
-void TForm3::keyPressEvent(QKeyEvent *event)
-{
-    if (event->matches(QKeySequence::Cancel))
-        return;
-    SecondaryForm::keyPressEvent(event);
 }
 
 // The axes take the span of the points, as they were when the window opens.
