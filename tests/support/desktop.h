@@ -31,8 +31,8 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void closeByWindowManager(const QWidget &window);
 
 // A visit that leaves one of Qt's focus connections behind measures some ninety bytes. One that
-// keeps nothing measures a few, up to some forty on a loaded machine or while slow caches (fonts,
-// the window manager's frames) still fill.
+// keeps nothing measures a few, up to some forty on a loaded machine or while slow caches still
+// fill over the first few hundred visits.
 inline constexpr double flatDesktopHeapBytesPerRun = 48;
 
 // The heap's growth per run of a job on the desktop, over a few hundred runs (see heapGrowthPerRun),
