@@ -1,6 +1,7 @@
 #include "common/application.h"
 
 #include "common/classic_style.h"
+#include "common/focus_connections.h"
 #include "common/menu_key.h"
 #include "common/numeric_text.h"
 
@@ -43,6 +44,7 @@ void initialiseRuntime()
     setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     QApplication::setStyle(new ClassicStyle);
     installMenuKey(QCoreApplication::instance());
+    dropStaleFocusConnections(QCoreApplication::instance());
     translateQtIntoRussian();
 }
 

@@ -12,8 +12,8 @@ QString applicationTitle();
 
 // What every program does right after creating its QApplication: takes the decimal separator
 // from the user's locale, as the original took it from the regional settings; sets the style
-// with the platform's focus marks; lets F10 reach the menu bar; and has Qt's own texts read in
-// Russian.
+// with the platform's focus marks; lets F10 reach the menu bar; drops the focus connections Qt
+// leaves on windows that closed while active; and has Qt's own texts read in Russian.
 void initialiseRuntime();
 
 } // namespace common

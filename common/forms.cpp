@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
@@ -149,14 +150,34 @@ int SecondaryForm::showModal()
     return result();
 }
 
+void SecondaryForm::done(int result)
+{
+    setResult(result);
+    // Hiding ends the modal loop as closing does.
+    hide();
+    if (result == Accepted)
+        emit accepted();
+    else if (result == Rejected)
+        emit rejected();
+    emit finished(result);
+}
+
 void SecondaryForm::closeEvent(QCloseEvent *event)
 {
+    // Ignored, so that the form is only hidden, as by any other way it closes.
     event->ignore();
     if (event->spontaneous() && !(windowFlags() & Qt::WindowCloseButtonHint))
         return;
-    // Only hidden, not closed: a closed window gives up its native window, and each time it does,
-    // Qt keeps the focus connection it made when the window was last activated.
     reject();
+}
+
+void SecondaryForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void SecondaryForm::placeAtFirstShowing()

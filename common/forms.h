@@ -56,10 +56,16 @@ public:
     // Shows the form and returns when it closes, with its result.
     int showModal();
 
+    // Ends the showing by hiding the form, whatever closed it: its buttons, its keys or its close
+    // box. Closed, it would give up its native window and make a new one at the next showing.
+    void done(int result) override;
+
 protected:
     // Some window managers give every window a close command, whatever buttons it asked for: a
     // form without a close box ignores it.
     void closeEvent(QCloseEvent *event) override;
+    // Escape cancels, and none of these forms offers to cancel: it leaves the form up.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void placeAtFirstShowing();

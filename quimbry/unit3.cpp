@@ -11,7 +11,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
-#include <QKeyEvent>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLinearGradient>
@@ -101,14 +100,6 @@ TForm3::TForm3(QWidget *parent)
 void TForm3::BitBtn1Click()
 {
     close();
-}
-
-// Escape would close the window; only "Выход" may.
-void TForm3::keyPressEvent(QKeyEvent *event)
-{
-    if (event->matches(QKeySequence::Cancel))
-        return;
-    SecondaryForm::keyPressEvent(event);
 }
 
 void TForm3::plot(const std::array<QList<QPointF>, 4> &lines)

@@ -33,9 +33,6 @@ public:
 
     void BitBtn1Click();
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     void markProbabilities(const DrawnAxis &axis);
 

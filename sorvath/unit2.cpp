@@ -5,7 +5,6 @@
 #include "common/fonts.h"
 #include "common/guard.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -49,15 +48,6 @@ TOKBottomDlg::TOKBottomDlg(QWidget *parent)
 void TOKBottomDlg::OKBtnClick()
 {
     done(Accepted);
-}
-
-void TOKBottomDlg::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    SecondaryForm::keyPressEvent(event);
 }
 
 } // namespace sorvath

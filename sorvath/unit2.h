@@ -14,10 +14,6 @@ public:
 
     void OKBtnClick();
 
-protected:
-    // The dialog has no cancel button, so Esc leaves it open.
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     QPushButton *OKBtn;
 };

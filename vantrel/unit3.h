@@ -17,10 +17,6 @@ public:
     QPushButton *BitBtn1;
 
     void BitBtn1Click();
-
-protected:
-    // No close box: Escape and the system's close command leave the splash up.
-    void reject() override {}
 };
 
 } // namespace vantrel

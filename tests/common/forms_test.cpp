@@ -3,6 +3,7 @@
 #include "support/title_bar.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -119,6 +121,40 @@ TEST(SecondaryForm, TheWindowManagersCloseClosesOnlyAFormWithACloseBox)
             EXPECT_FALSE(shown.isVisible()) << "the program itself still closes it";
         });
         form.showModal();
+    }
+}
+
+// Whatever closes a form, it is only hidden: its native window, which Qt would otherwise destroy
+// and make anew at the next showing, stays; the result is the one the way gave.
+TEST(SecondaryForm, EveryWayItClosesKeepsItsNativeWindow)
+{
+    struct Case {
+        const char *way;
+        std::function<void(QDialog &, QPushButton &ok)> close;
+        int result;
+    };
+    const Case cases[] = {
+        {"its OK button", [](QDialog &, QPushButton &ok) { QTest::mouseClick(&ok, Qt::LeftButton); }, QDialog::Accepted},
+        {"Return", [](QDialog &, QPushButton &ok) { QTest::keyClick(&ok, Qt::Key_Return); }, QDialog::Accepted},
+        {"the program's own close()", [](QDialog &form, QPushButton &) { form.close(); }, QDialog::Rejected},
+        {"the close box", [](QDialog &form, QPushButton &) { test_support::closeAsTheWindowManagerDoes(form); },
+         QDialog::Rejected},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.way);
+        common::SecondaryForm form;
+        auto *ok = new QPushButton("OK", &form);
+        ok->setDefault(true);
+        QObject::connect(ok, &QPushButton::clicked, &form, &QDialog::accept);
+        const WId nativeWindow = form.winId();
+        bool closed = false;
+        common::ScopedModalRecorder recorder([&](QDialog &shown) {
+            c.close(shown, *ok);
+            closed = !shown.isVisible();
+        });
+        EXPECT_EQ(form.showModal(), c.result);
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(form.winId(), nativeWindow);
     }
 }
 

@@ -18,8 +18,6 @@
 namespace test_support {
 namespace {
 
-constexpr int warmUpRuns = 200;
-constexpr int loopRuns = 1000;
 // A cache that fills slowly (glyphs, pixmaps, a growing hash table) may still grow in the first
 // loop; memory kept by every run grows the heap in each of them.
 constexpr int loops = 3;
@@ -57,16 +55,21 @@ std::size_t heapInUse()
     return info.uordblks + info.hblkhd;
 }
 
-double heapGrowthPerRun(const std::function<void()> &job)
+double heapGrowthPerRun(const std::function<void()> &job, const HeapRuns &runs)
 {
-    runRepeatedly(job, warmUpRuns);
+    const auto reading = [&runs] {
+        if (runs.beforeReading)
+            runs.beforeReading();
+        return double(heapInUse());
+    };
+    runRepeatedly(job, runs.warmUp);
     double least = 0;
     for (int loop = 0; loop < loops; ++loop) {
-        const std::size_t before = heapInUse();
-        runRepeatedly(job, loopRuns);
-        const double growth = (double(heapInUse()) - double(before)) / loopRuns;
+        const double before = reading();
+        runRepeatedly(job, runs.loop);
+        const double growth = (reading() - before) / runs.loop;
         least = loop == 0 ? growth : std::min(least, growth);
-        if (least <= flatHeapBytesPerRun)
+        if (least <= runs.flatBytesPerRun)
             break;
     }
     return least;
