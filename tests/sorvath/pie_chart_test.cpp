@@ -1,7 +1,9 @@
+#include "arm_points.h"
 #include "form_fixture.h"
 #include "support/typing.h"
 
 #include "common/colors.h"
+#include "sorvath/pie_colors.h"
 
 #include <QApplication>
 #include <QChart>
@@ -25,26 +27,6 @@ namespace {
 QString describe(const QRectF &rect)
 {
     return QString("%1, %2, %3 x %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
-}
-
-bool clearlyDifferent(const QColor &a, const QColor &b)
-{
-    return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue()) >= 200;
-}
-
-// Points along an arm of straight stretches, in the scene, half a pixel apart or nearer.
-std::vector<QPointF> pointsAlong(const QPainterPath &arm)
-{
-    std::vector<QPointF> points;
-    if (arm.elementCount() > 0)
-        points.push_back(arm.elementAt(0));
-    for (int element = 1; element < arm.elementCount(); ++element) {
-        const QLineF stretch(arm.elementAt(element - 1), arm.elementAt(element));
-        const int steps = std::max(1, int(std::ceil(stretch.length() * 2)));
-        for (int step = 1; step <= steps; ++step)
-            points.push_back(stretch.pointAt(qreal(step) / steps));
-    }
-    return points;
 }
 
 struct ItemType {
@@ -157,7 +139,7 @@ protected:
                     << text.toStdString();
             }
             const QRectF box = label.text->sceneBoundingRect();
-            const std::vector<QPointF> arm = pointsAlong(label.arm->mapToScene(label.arm->path()));
+            const std::vector<QPointF> arm = sorvath_test::pointsAlong(label.arm->mapToScene(label.arm->path()));
             EXPECT_TRUE(plotArea.contains(box)) << describe(box).toStdString() << " outside "
                                                 << describe(plotArea).toStdString();
             EXPECT_TRUE(std::all_of(arm.begin(), arm.end(), [&](QPointF point) { return insidePlotArea.contains(point); }))
@@ -372,7 +354,7 @@ TEST_F(SorvathPie, NeighbouringSlicesDifferClearlyInColour)
         const QColor a = slices[point]->color();
         const QColor b = slices[point + 1]->color();
         EXPECT_EQ(slices[point]->brush().style(), Qt::SolidPattern);
-        EXPECT_TRUE(clearlyDifferent(a, b)) << a.name().toStdString() << " beside " << b.name().toStdString();
+        EXPECT_TRUE(sorvath::clearlyDifferent(a, b)) << a.name().toStdString() << " beside " << b.name().toStdString();
     }
 }
 
@@ -419,7 +401,7 @@ TEST_F(SorvathPie, SlicesSideBySideDifferClearlyAndTheLegendShowsTheirColours)
         for (std::size_t next = 0; next < shown.size(); ++next) {
             const QColor &a = shown[next];
             const QColor &b = shown[(next + 1) % shown.size()];
-            EXPECT_TRUE(clearlyDifferent(a, b)) << a.name().toStdString() << " beside " << b.name().toStdString();
+            EXPECT_TRUE(sorvath::clearlyDifferent(a, b)) << a.name().toStdString() << " beside " << b.name().toStdString();
         }
         const QList<QLegendMarker *> marks = chart->chart()->legend()->markers(series);
         ASSERT_EQ(marks.size(), series->count());

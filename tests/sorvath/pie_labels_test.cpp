@@ -1,5 +1,7 @@
 #include "sorvath/pie_labels.h"
 
+#include "arm_points.h"
+
 #include <QLineF>
 #include <QPainterPath>
 #include <QtMath>
@@ -31,19 +33,6 @@ qreal distance(QPointF point, const QRectF &rect)
     const QPointF nearest(std::clamp(point.x(), rect.left(), rect.right()),
                           std::clamp(point.y(), rect.top(), rect.bottom()));
     return QLineF(point, nearest).length();
-}
-
-// Points along an arm of straight stretches, half a pixel apart or nearer.
-std::vector<QPointF> pointsAlong(const QPainterPath &arm)
-{
-    std::vector<QPointF> points{arm.elementAt(0)};
-    for (int element = 1; element < arm.elementCount(); ++element) {
-        const QLineF stretch(arm.elementAt(element - 1), arm.elementAt(element));
-        const int steps = std::max(1, int(std::ceil(stretch.length() * 2)));
-        for (int step = 1; step <= steps; ++step)
-            points.push_back(stretch.pointAt(qreal(step) / steps));
-    }
-    return points;
 }
 
 // The pulled-out slice as the chart draws it: the angles count clockwise from twelve o'clock.
@@ -169,7 +158,7 @@ TEST(SorvathPieLabels, StandApartAndOffThePieAtEveryTurn)
                 const QPainterPath &arm = places[label]->arm;
                 EXPECT_GE(QLineF(centre, arm.pointAtPercent(0)).length(), radius + sorvath::labelArmGap - 0.01);
                 EXPECT_NEAR(arm.pointAtPercent(1).y(), box.bottom() - sorvath::labelUnderlineRise, 0.01);
-                const std::vector<QPointF> along = pointsAlong(arm);
+                const std::vector<QPointF> along = sorvath_test::pointsAlong(arm);
                 for (const QPointF point : along) {
                     EXPECT_FALSE(pulledOut.contains(point)) << point.x() << ", " << point.y();
                 }
